@@ -1,0 +1,78 @@
+#include "TempDir.h"
+
+#include <QFile>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TempDir::TempDir() {
+    if (!dir_.isValid())
+        throw std::runtime_error("cannot create a temporary directory");
+    char buffer[4096];
+    if (::getcwd(buffer, sizeof buffer))
+        previousCwd_ = buffer;
+    if (::chdir(nativePath().constData()) != 0)
+        throw std::runtime_error("cannot enter the temporary directory");
+}
+
+TempDir::~TempDir() {
+    if (!previousCwd_.isEmpty())
+        (void)::chdir(previousCwd_.constData());
+    // Give back write bits so the directory can be removed whatever a test did.
+    for (const QByteArray& name : names())
+        ::fchmodat(AT_FDCWD, (nativePath() + '/' + name).constData(), 0644, 0);
+}
+
+QByteArray TempDir::nativePath() const { return QFile::encodeName(dir_.path()); }
+
+void TempDir::touch(const QByteArray& name, const QByteArray& content) {
+    const QByteArray full = nativePath() + '/' + name;
+    const int fd = ::open(full.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("cannot create test file");
+    const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    ::close(fd);
+    if (!ok)
+        throw std::runtime_error("cannot write test file");
+}
+
+void TempDir::makeDir(const QByteArray& name) {
+    if (::mkdir((nativePath() + '/' + name).constData(), 0755) != 0)
+        throw std::runtime_error("cannot create test directory");
+}
+
+bool TempDir::exists(const QByteArray& name) const {
+    struct stat st;
+    return ::lstat((nativePath() + '/' + name).constData(), &st) == 0;
+}
+
+QByteArray TempDir::read(const QByteArray& name) const {
+    QFile file(QFile::decodeName(nativePath() + '/' + name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void TempDir::setModified(const QByteArray& name, std::time_t when) {
+    const struct timespec times[2] = {{when, 0}, {when, 0}};
+    if (::utimensat(AT_FDCWD, (nativePath() + '/' + name).constData(), times, 0) != 0)
+        throw std::runtime_error("cannot set test file time");
+}
+
+QList<QByteArray> TempDir::names() const {
+    QList<QByteArray> result;
+    DIR* dir = ::opendir(nativePath().constData());
+    if (!dir)
+        return result;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            result.append(name);
+    }
+    ::closedir(dir);
+    std::sort(result.begin(), result.end());
+    return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A real temporary directory for tests, made the current directory while the
+// fixture lives, with helpers to create files with given names and contents.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <ctime>
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    QString path() const { return dir_.path(); }
+    // Raw bytes of the path, for system calls.
+    QByteArray nativePath() const;
+
+    // Creates a file named by raw bytes (which need not be UTF-8).
+    void touch(const QByteArray& name, const QByteArray& content = {});
+    void makeDir(const QByteArray& name);
+    bool exists(const QByteArray& name) const;
+    QByteArray read(const QByteArray& name) const;
+    void setModified(const QByteArray& name, std::time_t when);
+    // Names in the directory, sorted, "." and ".." left out.
+    QList<QByteArray> names() const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previousCwd_;
+};
