@@ -26,7 +26,9 @@ TempDir::~TempDir() {
         ::fchmodat(AT_FDCWD, (nativePath() + '/' + name).constData(), 0644, 0);
 }
 
-QByteArray TempDir::nativePath() const { return QFile::encodeName(dir_.path()); }
+QByteArray TempDir::nativePath() const {
+    return QFile::encodeName(dir_.path());
+}
 
 void TempDir::touch(const QByteArray& name, const QByteArray& content) {
     const QByteArray full = nativePath() + '/' + name;

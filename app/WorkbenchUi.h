@@ -1,0 +1,25 @@
+#pragma once
+// What the workbench procedures need of the user interface. The main window
+// implements it with widgets; tests implement it with a recorder.
+#include <QString>
+
+class WorkbenchUi {
+public:
+    virtual ~WorkbenchUi() = default;
+    virtual void showMessage(const QString& text) = 0; // a message box with OK, waits
+    virtual QString askText(const QString& prompt, const QString& title) = 0; // empty on cancel
+    virtual void setBusy(bool busy) = 0; // the hourglass pointer
+    virtual void letEventsRun() = 0;
+};
+
+// Shows the busy pointer for a scope and always restores it.
+class BusyPointer {
+public:
+    explicit BusyPointer(WorkbenchUi& ui) : ui_(ui) { ui_.setBusy(true); }
+    ~BusyPointer() { ui_.setBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    WorkbenchUi& ui_;
+};

@@ -1,0 +1,140 @@
+#include "FileListModel.h"
+
+#include <numeric>
+
+namespace {
+// U+F77C, the escaped "|", in UTF-8.
+constexpr char kEscapedSeparatorUtf8[] = "\xEF\x9D\xBC";
+
+// Copies a field, turning the escaped "|" back into a real one.
+QByteArrayView unescapedField(QByteArrayView field, QByteArray& scratch) {
+    if (!field.contains(QByteArrayView(kEscapedSeparatorUtf8)))
+        return field;
+    scratch = field.toByteArray();
+    scratch.replace(kEscapedSeparatorUtf8, "|");
+    return scratch;
+}
+} // namespace
+
+FileListModel::FileListModel(QObject* parent) : QObject(parent) {
+    // A new control holds two empty rows' worth of storage and shows one.
+    resetRows(2);
+    ItemTotal = 0;
+}
+
+void FileListModel::resetRows(std::size_t rows) {
+    for (TextColumn& c : texts_)
+        c.reset(rows);
+    OrderList.resize(rows);
+    std::iota(OrderList.begin(), OrderList.end(), 0);
+    SelList.assign(rows, 0);
+}
+
+TextColumn& FileListModel::column(int index) {
+    return texts_[std::size_t(index - 1)];
+}
+const TextColumn& FileListModel::column(int index) const {
+    return texts_[std::size_t(index - 1)];
+}
+
+void FileListModel::AddArray(const RowTexts& MyArray) {
+    const std::size_t rows = MyArray.size() == 0 ? 1 : MyArray.size();
+    resetRows(rows);
+    ItemTotal = std::int32_t(rows) - 1;
+    QByteArray scratch;
+    for (std::size_t r = 0; r < MyArray.size(); ++r) {
+        QByteArrayView rest = MyArray.utf8(r);
+        for (int field = 0; field < 6 && !rest.isNull(); ++field) {
+            const qsizetype bar = rest.indexOf('|');
+            const QByteArrayView value = bar < 0 ? rest : rest.first(bar);
+            if (!value.isEmpty())
+                texts_[std::size_t(field)].set(r, unescapedField(value, scratch));
+            rest = bar < 0 ? QByteArrayView() : rest.sliced(bar + 1);
+        }
+    }
+    CurrentRow = 0;
+    emit rowsReplaced();
+}
+
+void FileListModel::NameButton(int index, const QString& TitleString) {
+    if (index >= 0 && index < ColumnCount)
+        captions_[std::size_t(index)] = TitleString;
+}
+
+void FileListModel::ASearchTypes(int Tis, int Tis2) {
+    if (Tis >= 0 && Tis < int(SortType.size()))
+        SortType[std::size_t(Tis)] = std::int16_t(Tis2);
+}
+
+std::optional<std::int32_t> FileListModel::GetContentNo(std::int32_t Nc) const {
+    if (!validIndex(Nc))
+        return std::nullopt;
+    return Nc + 1;
+}
+
+std::optional<QString> FileListModel::GetText(std::int32_t NumberofItem) const {
+    if (!validIndex(NumberofItem))
+        return std::nullopt;
+    QString joined;
+    for (int c = Date1Column; c <= SizeColumn; ++c) {
+        if (c != Date1Column)
+            joined.append(QLatin1Char(','));
+        joined.append(cellText(c, NumberofItem));
+    }
+    return joined;
+}
+
+std::optional<QString> FileListModel::SourceName(std::int32_t Snumber) const {
+    if (!validIndex(Snumber))
+        return std::nullopt;
+    return cellText(SourceColumn, rowAt(Snumber));
+}
+
+std::optional<QString> FileListModel::DesName(std::int32_t Dnumber) const {
+    if (!validIndex(Dnumber))
+        return std::nullopt;
+    return cellText(DesColumn, rowAt(Dnumber));
+}
+
+bool FileListModel::DesChange(std::int32_t Dnumber, const QString& Dchange) {
+    if (!validIndex(Dnumber))
+        return false;
+    column(DesColumn).set(std::size_t(rowAt(Dnumber)), QStringView(Dchange));
+    return true;
+}
+
+bool FileListModel::FileDateChange1(std::int32_t Dnumber, const QString& Dchange) {
+    if (!validIndex(Dnumber))
+        return false;
+    column(Date1Column).set(std::size_t(Dnumber), QStringView(Dchange));
+    return true;
+}
+
+bool FileListModel::FileDateChange2(std::int32_t Dnumber, const QString& Dchange) {
+    if (!validIndex(Dnumber))
+        return false;
+    column(Date2Column).set(std::size_t(Dnumber), QStringView(Dchange));
+    return true;
+}
+
+void FileListModel::ReplaceChange(const QString& R1, const QString& R2) {
+    TextColumn& names = column(DesColumn);
+    for (std::int32_t r = 0; r <= ItemTotal; ++r) {
+        QString name = names.text(std::size_t(r));
+        if (!R1.isEmpty())
+            name.replace(R1, R2, Qt::CaseInsensitive);
+        name.replace(QLatin1Char('#'), QString::number(r + 1));
+        names.set(std::size_t(r), QStringView(name));
+    }
+    emit redrawRequested();
+}
+
+QString FileListModel::cellText(int c, std::int32_t row) const {
+    if (c == NoColumn)
+        return QString::number(row + 1);
+    return column(c).text(std::size_t(row));
+}
+
+QByteArrayView FileListModel::cellUtf8(int c, std::int32_t row) const {
+    return column(c).utf8(std::size_t(row));
+}

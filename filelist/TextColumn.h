@@ -1,0 +1,36 @@
+#pragma once
+// One text per row, all rows in a single UTF-8 buffer with offsets, so a
+// million rows cost no heap block per cell. A changed text is appended and
+// the buffer is compacted when more than half of it is stale.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+class TextColumn {
+public:
+    void reset(std::size_t rows);
+    void reserveBytes(std::size_t bytes) { data_.reserve(bytes); }
+    std::size_t size() const { return cells_.size(); }
+
+    void set(std::size_t row, QByteArrayView utf8);
+    void set(std::size_t row, QStringView text) { set(row, QByteArrayView(text.toUtf8())); }
+    QByteArrayView utf8(std::size_t row) const {
+        const Cell& cell = cells_[row];
+        return {data_.data() + cell.start, qsizetype(cell.length)};
+    }
+    QString text(std::size_t row) const { return QString::fromUtf8(utf8(row)); }
+
+private:
+    struct Cell {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+    };
+    void compact();
+
+    std::vector<char> data_;
+    std::vector<Cell> cells_;
+    std::size_t liveBytes_ = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Linux file names are bytes. These convert them to text for display and back
+// without loss: bytes that are not valid UTF-8 become private code points
+// U+F780..U+F7FF, and any real character of the escape block U+F700..U+F7FF is
+// itself stored byte by byte, so decode followed by encode gives the same bytes.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+QString decodeFileName(QByteArrayView bytes);
+QByteArray encodeFileName(QStringView name);
+
+// The escape block; U+F77C is taken by the row text for a literal "|".
+inline constexpr char16_t kEscapeBlockFirst = 0xF700;
+inline constexpr char16_t kEscapeBlockLast = 0xF7FF;

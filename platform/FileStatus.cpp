@@ -1,0 +1,63 @@
+#include "FileStatus.h"
+
+#include "platform/FileAttributes.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/xattr.h>
+
+namespace {
+FileStamp stampOf(const struct statx_timestamp& t) {
+    return {t.tv_sec, std::int32_t(t.tv_nsec)};
+}
+} // namespace
+
+std::uint32_t FileStatus::attributes(QByteArrayView baseName) const {
+    const std::uint32_t storedBits = stored ? stored->attributes : 0;
+    std::uint32_t result = storedBits & (FileAttribute::Settable);
+    if (isDirectory())
+        result |= FileAttribute::Directory;
+    if ((info.stx_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        result |= FileAttribute::ReadOnly;
+    if (!baseName.isEmpty() && baseName[0] == '.')
+        result |= FileAttribute::Hidden;
+    return result;
+}
+
+FileStamp FileStatus::creation() const {
+    if (stored && stored->creationTime)
+        return FileStamp::fromNtTime(std::int64_t(*stored->creationTime));
+    if (info.stx_mask & STATX_BTIME)
+        return stampOf(info.stx_btime);
+    return std::min({stampOf(info.stx_ctime), stampOf(info.stx_mtime), stampOf(info.stx_atime)});
+}
+
+std::optional<DosAttrib> readDosAttrib(const char* path) {
+    char buffer[256];
+    const ssize_t length = ::getxattr(path, kDosAttribName, buffer, sizeof buffer);
+    if (length < 0)
+        return std::nullopt;
+    return unpackDosAttrib(QByteArrayView(buffer, length));
+}
+
+int writeDosAttrib(const char* path, const DosAttrib& info) {
+    const QByteArray blob = packDosAttrib(info);
+    return ::setxattr(path, kDosAttribName, blob.constData(), size_t(blob.size()), 0) == 0 ? 0
+                                                                                           : errno;
+}
+
+int readFileStatus(int dirFd, const char* path, const char* xattrPath, FileStatus& out) {
+    if (::statx(dirFd, path, 0, STATX_BASIC_STATS | STATX_BTIME, &out.info) != 0)
+        return errno;
+    out.stored = readDosAttrib(xattrPath);
+    return 0;
+}
+
+QByteArray baseNameOf(const QByteArray& path) {
+    QByteArray trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith('/'))
+        trimmed.chop(1);
+    const qsizetype slash = trimmed.lastIndexOf('/');
+    return slash < 0 ? trimmed : trimmed.mid(slash + 1);
+}

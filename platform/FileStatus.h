@@ -1,0 +1,32 @@
+#pragma once
+// One statx call and one "user.DOSATTRIB" read for a path, and the rules that
+// turn them into attributes and a creation time. Shared by enumeration and
+// the single-file queries so both give the same answers.
+#include "platform/DosAttrib.h"
+#include "platform/FileStamp.h"
+
+#include <QByteArray>
+#include <cstdint>
+#include <optional>
+#include <sys/stat.h>
+
+struct FileStatus {
+    struct statx info {};
+    std::optional<DosAttrib> stored;
+
+    bool isDirectory() const { return S_ISDIR(info.stx_mode); }
+    bool isRegular() const { return S_ISREG(info.stx_mode); }
+    std::uint32_t attributes(QByteArrayView baseName) const;
+    FileStamp modified() const {
+        return {info.stx_mtime.tv_sec, std::int32_t(info.stx_mtime.tv_nsec)};
+    }
+    // Stored creation time, else birth time, else the earliest of the others.
+    FileStamp creation() const;
+};
+
+// dirFd is AT_FDCWD or an open directory; path is relative to it. Returns
+// errno on failure. The attribute read follows the same path.
+int readFileStatus(int dirFd, const char* path, const char* xattrPath, FileStatus& out);
+std::optional<DosAttrib> readDosAttrib(const char* path);
+int writeDosAttrib(const char* path, const DosAttrib& info);
+QByteArray baseNameOf(const QByteArray& path);

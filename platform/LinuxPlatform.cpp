@@ -1,0 +1,432 @@
+#include "LinuxPlatform.h"
+
+#include "platform/FileAttributes.h"
+#include "platform/FileName.h"
+#include "platform/FileStatus.h"
+#include "platform/UniqueFd.h"
+
+#include <QDir>
+#include <QStorageInfo>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/sendfile.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+Result<FileStatus> statusOf(const QByteArray& path) {
+    FileStatus status;
+    if (const int error = readFileStatus(AT_FDCWD, path.constData(), path.constData(), status))
+        return PlatformError::fromErrno(error);
+    return status;
+}
+
+bool sameFile(const struct statx& a, const struct statx& b) {
+    return a.stx_dev_major == b.stx_dev_major && a.stx_dev_minor == b.stx_dev_minor &&
+           a.stx_ino == b.stx_ino;
+}
+
+bool lstatx(const QByteArray& path, struct statx& out) {
+    return ::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO, &out) == 0;
+}
+
+// Without the no-replace flag: link and unlink never replace either.
+Status renameByLink(const QByteArray& from, const QByteArray& to) {
+    if (::link(from.constData(), to.constData()) == 0) {
+        if (::unlink(from.constData()) == 0)
+            return {};
+        const int error = errno;
+        ::unlink(to.constData());
+        return Status::fromErrno(error);
+    }
+    if (errno == EEXIST || errno == ENOENT)
+        return Status::fromErrno(errno);
+    // No hard links here (FAT and the like): check, then rename.
+    struct statx existing;
+    if (lstatx(to, existing))
+        return Status::fromErrno(EEXIST);
+    return ::rename(from.constData(), to.constData()) == 0 ? Status() : Status::fromErrno(errno);
+}
+
+Status renameNoReplace(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno == EINVAL)
+        return renameByLink(from, to);
+    return Status::fromErrno(errno);
+}
+
+// A case-insensitive directory sees the new spelling as the file itself:
+// step through a unique temporary name, and step back if the second half fails.
+Status renameCaseOnly(const QByteArray& from, const QByteArray& to) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray temporary = from + ".vellicor-" + QByteArray::number(::getpid()) + '-' +
+                                     QByteArray::number(attempt);
+        const Status first = renameNoReplace(from, temporary);
+        if (!first.ok() && first.kind() == ErrorKind::FileExists)
+            continue;
+        if (!first.ok())
+            return first;
+        const Status second = renameNoReplace(temporary, to);
+        if (!second.ok())
+            (void)renameNoReplace(temporary, from);
+        return second;
+    }
+    return Status::fromErrno(EEXIST);
+}
+
+Status writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::fromErrno(errno);
+        }
+        data += written;
+        size -= size_t(written);
+    }
+    return {};
+}
+
+Status copyContents(int in, int out) {
+    for (;;) {
+        const ssize_t sent = ::sendfile(out, in, nullptr, 1 << 30);
+        if (sent > 0)
+            continue;
+        if (sent == 0)
+            return {};
+        if (errno == EINTR)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return Status::fromErrno(errno);
+        break; // this pair of files cannot use sendfile: copy through a buffer
+    }
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got == 0)
+            return {};
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::fromErrno(errno);
+        }
+        if (const Status status = writeAll(out, buffer.data(), size_t(got)); !status)
+            return status;
+    }
+}
+
+// Finds the program of argv[0] the way a shell would, without one.
+QByteArray resolveProgram(const QByteArray& program) {
+    if (program.isEmpty())
+        return {};
+    if (program.contains('/'))
+        return ::access(program.constData(), X_OK) == 0 ? program : QByteArray();
+    const char* path = std::getenv("PATH");
+    const QByteArray searchPath =
+        path ? QByteArray(path) : QByteArray("/usr/local/bin:/usr/bin:/bin");
+    for (const QByteArray& dir : searchPath.split(':')) {
+        const QByteArray candidate = (dir.isEmpty() ? QByteArray(".") : dir) + '/' + program;
+        struct stat st;
+        if (::stat(candidate.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::access(candidate.constData(), X_OK) == 0)
+            return candidate;
+    }
+    return {};
+}
+
+// Starts the program from a short-lived intermediate child, so it is not
+// ours to reap and never becomes a zombie; the child reports spawn errors.
+Status spawnDetached(const QByteArray& program, const QList<QByteArray>& arguments) {
+    std::vector<char*> argv;
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return Status::fromErrno(errno);
+    if (child == 0) {
+        ::setsid();
+        pid_t grandchild;
+        const int error =
+            ::posix_spawn(&grandchild, program.constData(), nullptr, nullptr, argv.data(), environ);
+        ::_exit(error);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return Status::fromErrno(errno);
+    }
+    if (!WIFEXITED(status))
+        return PlatformError::other();
+    return WEXITSTATUS(status) == 0 ? Status() : Status::fromErrno(WEXITSTATUS(status));
+}
+
+bool isDataVolume(const QStorageInfo& volume, const QString& homeRoot) {
+    const QString root = volume.rootPath();
+    if (root == QStringLiteral("/") || root == homeRoot)
+        return true;
+    if (root.startsWith(QStringLiteral("/media/")) ||
+        root.startsWith(QStringLiteral("/run/media/")) || root.startsWith(QStringLiteral("/mnt/")))
+        return true;
+    const QByteArray device = volume.device();
+    for (const char* system :
+         {"/boot", "/proc", "/sys", "/dev", "/run", "/snap", "/var", "/tmp", "/usr", "/efi"}) {
+        if (root.startsWith(QLatin1String(system)))
+            return false;
+    }
+    return device.startsWith("/dev/") && !volume.isReadOnly();
+}
+
+} // namespace
+
+QString LinuxPlatform::currentDirectory() const {
+    std::vector<char> buffer(4096);
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE)
+            return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return decodeFileName(buffer.data());
+}
+
+Status LinuxPlatform::changeDirectory(const QString& path) {
+    return ::chdir(encodeFileName(path).constData()) == 0 ? Status() : Status::fromErrno(errno);
+}
+
+QStringList LinuxPlatform::volumes() const {
+    const QString homeRoot = QStorageInfo(QDir::homePath()).rootPath();
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && isDataVolume(volume, homeRoot) &&
+            !roots.contains(volume.rootPath()))
+            roots.append(volume.rootPath());
+    }
+    roots.sort();
+    return roots;
+}
+
+Status LinuxPlatform::enumerate(const QString& directory,
+                                const std::function<bool(const DirEntry&)>& visit) const {
+    const QByteArray dirPath = encodeFileName(directory);
+    const int fd = ::open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Status::fromErrno(errno);
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        const int error = errno;
+        ::close(fd);
+        return Status::fromErrno(error);
+    }
+    QByteArray xattrPath = dirPath;
+    if (!xattrPath.endsWith('/'))
+        xattrPath.append('/');
+    const qsizetype prefix = xattrPath.size();
+    DirEntry entry;
+    FileStatus status;
+    errno = 0;
+    while (const dirent* item = ::readdir(dir)) {
+        const char* name = item->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        const QByteArrayView rawName(name);
+        xattrPath.truncate(prefix);
+        xattrPath.append(rawName);
+        entry.name = decodeFileName(rawName);
+        if (readFileStatus(fd, name, xattrPath.constData(), status) == 0) {
+            entry.attributes = status.attributes(rawName);
+            entry.size = std::int64_t(status.info.stx_size);
+            entry.modified = status.modified();
+            entry.creation = status.creation();
+        } else {
+            entry.attributes.reset();
+            entry.size.reset();
+            entry.modified.reset();
+            entry.creation.reset();
+        }
+        if (!visit(entry))
+            break;
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(dir);
+    return error == 0 ? Status() : Status::fromErrno(error);
+}
+
+Result<std::uint32_t> LinuxPlatform::attributes(const QString& name) const {
+    const QByteArray path = encodeFileName(name);
+    const auto status = statusOf(path);
+    if (!status)
+        return status.error();
+    return status->attributes(baseNameOf(path));
+}
+
+Status LinuxPlatform::setAttributes(const QString& name, std::uint32_t attributes) {
+    const QByteArray path = encodeFileName(name);
+    const auto status = statusOf(path);
+    if (!status)
+        return status.status();
+    attributes &= FileAttribute::Settable;
+    const mode_t mode = status->info.stx_mode & 07777;
+    const bool readOnly = attributes & FileAttribute::ReadOnly;
+    const bool needsStore = (attributes & ~FileAttribute::ReadOnly) != 0 || status->stored;
+
+    DosAttrib stored;
+    stored.attributes = attributes | (status->isDirectory() ? FileAttribute::Directory : 0);
+    if (status->stored)
+        stored.creationTime = status->stored->creationTime;
+
+    // Write the stored value while the file still takes writes.
+    if (!readOnly && (mode & kWriteBits) == 0 && ::chmod(path.constData(), mode | S_IWUSR) != 0)
+        return Status::fromErrno(errno);
+    if (const int error = writeDosAttrib(path.constData(), stored)) {
+        const bool unsupported = error == ENOTSUP || error == EOPNOTSUPP;
+        if (needsStore && !(unsupported && (attributes & ~FileAttribute::ReadOnly) == 0))
+            return Status::fromErrno(error);
+    }
+    if (readOnly && (mode & kWriteBits) != 0 && ::chmod(path.constData(), mode & ~kWriteBits) != 0)
+        return Status::fromErrno(errno);
+    return {};
+}
+
+bool LinuxPlatform::isNormalFile(const QString& name) const {
+    const QByteArray path = encodeFileName(name);
+    const auto status = statusOf(path);
+    return status && status->isRegular() &&
+           (status->attributes(baseNameOf(path)) &
+            (FileAttribute::Hidden | FileAttribute::System)) == 0;
+}
+
+Result<std::int64_t> LinuxPlatform::fileLength(const QString& name) const {
+    struct statx info;
+    if (::statx(AT_FDCWD, encodeFileName(name).constData(), 0, STATX_SIZE, &info) != 0)
+        return PlatformError::fromErrno(errno);
+    return std::int64_t(info.stx_size);
+}
+
+Result<FileTimes> LinuxPlatform::fileTimes(const QString& name) const {
+    const auto status = statusOf(encodeFileName(name));
+    if (!status)
+        return status.error();
+    return FileTimes{status->creation(), status->modified()};
+}
+
+Status LinuxPlatform::setModifiedTime(const QString& name, FileStamp when) {
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {when.seconds, when.nanoseconds}};
+    return ::utimensat(AT_FDCWD, encodeFileName(name).constData(), times, 0) == 0
+               ? Status()
+               : Status::fromErrno(errno);
+}
+
+Status LinuxPlatform::setCreationTime(const QString& name, FileStamp when) {
+    const QByteArray path = encodeFileName(name);
+    const auto status = statusOf(path);
+    if (!status)
+        return status.status();
+    DosAttrib stored = status->stored.value_or(DosAttrib{});
+    if (!status->stored)
+        stored.attributes = status->attributes(baseNameOf(path)) & ~FileAttribute::Hidden;
+    stored.creationTime = std::uint64_t(when.toNtTime());
+    const int error = writeDosAttrib(path.constData(), stored);
+    return error == 0 ? Status() : Status::fromErrno(error);
+}
+
+Status LinuxPlatform::rename(const QString& from, const QString& to) {
+    const QByteArray source = encodeFileName(from);
+    const QByteArray target = encodeFileName(to);
+    const Status status = renameNoReplace(source, target);
+    if (status.ok() || status.kind() != ErrorKind::FileExists || source == target)
+        return status;
+    struct statx a, b;
+    if (lstatx(source, a) && lstatx(target, b) && sameFile(a, b) &&
+        baseNameOf(source).compare(baseNameOf(target), Qt::CaseInsensitive) == 0)
+        return renameCaseOnly(source, target);
+    return status;
+}
+
+Status LinuxPlatform::copyFile(const QString& from, const QString& to) {
+    const QByteArray source = encodeFileName(from);
+    const QByteArray target = encodeFileName(to);
+    UniqueFd in(::open(source.constData(), O_RDONLY | O_CLOEXEC));
+    if (!in)
+        return Status::fromErrno(errno);
+    struct stat sourceInfo, targetInfo;
+    if (::fstat(in.get(), &sourceInfo) != 0)
+        return Status::fromErrno(errno);
+    if (!S_ISREG(sourceInfo.st_mode))
+        return Status::fromErrno(EISDIR);
+    // Truncating the target would destroy a file copied onto itself.
+    if (::stat(target.constData(), &targetInfo) == 0 && targetInfo.st_dev == sourceInfo.st_dev &&
+        targetInfo.st_ino == sourceInfo.st_ino)
+        return Status::fromErrno(EINVAL);
+    UniqueFd out(::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                        sourceInfo.st_mode & 0777));
+    if (!out)
+        return Status::fromErrno(errno);
+    if (const Status status = copyContents(in.get(), out.get()); !status)
+        return status;
+    if (::fchmod(out.get(), sourceInfo.st_mode & 07777) != 0)
+        return Status::fromErrno(errno);
+    return out.close() == 0 ? Status() : Status::fromErrno(errno);
+}
+
+Status LinuxPlatform::removeFile(const QString& name) {
+    return ::unlink(encodeFileName(name).constData()) == 0 ? Status() : Status::fromErrno(errno);
+}
+
+Result<QByteArray> LinuxPlatform::readWholeFile(const QString& name) const {
+    UniqueFd fd(::open(encodeFileName(name).constData(), O_RDONLY | O_CLOEXEC));
+    if (!fd)
+        return PlatformError::fromErrno(errno);
+    QByteArray content;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got == 0)
+            return content;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return PlatformError::fromErrno(errno);
+        }
+        content.append(buffer, got);
+    }
+}
+
+Status LinuxPlatform::startProgram(const QStringList& argv) {
+    if (argv.isEmpty())
+        return Status::fromErrno(ENOENT);
+    QList<QByteArray> arguments;
+    for (const QString& argument : argv)
+        arguments.append(encodeFileName(argument));
+    const QByteArray program = resolveProgram(arguments.first());
+    if (program.isEmpty())
+        return Status::fromErrno(ENOENT);
+    return spawnDetached(program, arguments);
+}
+
+Status LinuxPlatform::openWithShell(const QString& target) {
+    return startProgram({QStringLiteral("xdg-open"), target});
+}
+
+bool LinuxPlatform::isProgram(const QString& name) const {
+    if (name.endsWith(QStringLiteral(".desktop"), Qt::CaseInsensitive))
+        return true;
+    struct stat st;
+    return ::stat(encodeFileName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH));
+}
+
+Platform& systemPlatform() {
+    static LinuxPlatform platform;
+    return platform;
+}

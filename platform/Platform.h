@@ -1,0 +1,68 @@
+#pragma once
+// The operating system's file and shell services that the program uses.
+// Names without a directory are taken in the process's current directory.
+// One real implementation (LinuxPlatform); tests wrap it to inject failures.
+#include "platform/FileStamp.h"
+#include "platform/PlatformError.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// What one enumeration step knows about an entry, from a single status call
+// and one attribute read; fields that could not be read stay empty.
+struct DirEntry {
+    QString name;
+    std::optional<std::uint32_t> attributes;
+    std::optional<std::int64_t> size;
+    std::optional<FileStamp> modified;
+    std::optional<FileStamp> creation;
+};
+
+struct FileTimes {
+    FileStamp creation;
+    FileStamp modified;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Current directory: the full path, "/" only at the root.
+    virtual QString currentDirectory() const = 0;
+    virtual Status changeDirectory(const QString& path) = 0;
+    // Roots of the mounted data volumes, the stand-in for drives.
+    virtual QStringList volumes() const = 0;
+
+    // Calls visit once per entry of the directory in the file system's order,
+    // "." and ".." left out, until visit returns false.
+    virtual Status enumerate(const QString& directory,
+                             const std::function<bool(const DirEntry&)>& visit) const = 0;
+
+    virtual Result<std::uint32_t> attributes(const QString& name) const = 0;
+    // Replaces the whole set of settable attributes.
+    virtual Status setAttributes(const QString& name, std::uint32_t attributes) = 0;
+    // A regular file that is neither hidden nor system.
+    virtual bool isNormalFile(const QString& name) const = 0;
+    virtual Result<std::int64_t> fileLength(const QString& name) const = 0;
+
+    virtual Result<FileTimes> fileTimes(const QString& name) const = 0;
+    virtual Status setModifiedTime(const QString& name, FileStamp when) = 0;
+    virtual Status setCreationTime(const QString& name, FileStamp when) = 0;
+
+    // Never replaces an existing file; a change of letter case alone works.
+    virtual Status rename(const QString& from, const QString& to) = 0;
+    // Overwrites the target, keeps the source's permission bits.
+    virtual Status copyFile(const QString& from, const QString& to) = 0;
+    virtual Status removeFile(const QString& name) = 0;
+    virtual Result<QByteArray> readWholeFile(const QString& name) const = 0;
+
+    // Starts a program from an argument vector, no shell, without waiting.
+    virtual Status startProgram(const QStringList& argv) = 0;
+    // Opens a file or address with the desktop's associated application.
+    virtual Status openWithShell(const QString& target) = 0;
+    // True for files the list must never start: an execute bit or a launcher.
+    virtual bool isProgram(const QString& name) const = 0;
+};
