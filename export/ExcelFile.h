@@ -1,0 +1,64 @@
+#pragma once
+// Writes a worksheet in BIFF2, the oldest binary spreadsheet format: each call
+// appends one record, in the order the caller chooses, and reports a status
+// number from FileError.h (0 when written) instead of throwing.
+//
+// File writes are buffered, so a failing disk may be reported by a later call
+// than the one whose bytes did not fit, at the latest by CloseFile.
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <memory>
+
+class QIODevice;
+class QFile;
+
+class ExcelFile {
+public:
+    // WriteValue's ValueType.
+    static constexpr qint32 IntegerCell = 0;
+    static constexpr qint32 NumberCell = 1;
+    static constexpr qint32 LabelCell = 2;
+    // SetMargin's record types.
+    static constexpr qint32 LeftMargin = 38;
+    static constexpr qint32 RightMargin = 39;
+    static constexpr qint32 TopMargin = 40;
+    static constexpr qint32 BottomMargin = 41;
+
+    ExcelFile() = default;
+    // Finishes a file that is still open with its end-of-file record.
+    ~ExcelFile();
+    ExcelFile(const ExcelFile&) = delete;
+    ExcelFile& operator=(const ExcelFile&) = delete;
+
+    // Creates or truncates the file and writes the begin-of-file record.
+    qint16 CreateFile(const QString& FileName);
+    // The same on a device that is not open yet; it must outlive CloseFile.
+    qint16 CreateFile(QIODevice& device);
+    // Writes the end-of-file record and closes; 52 when no file is open.
+    qint16 CloseFile();
+
+    // lrow 1..65536, lcol 1..256; attribute bytes 0..255. Value is converted
+    // by ValueType: a whole number 0..32767, a number, or a text of at most 255
+    // characters. Another ValueType writes nothing.
+    qint16 WriteValue(qint32 ValueType, qint32 CellFontUsed, qint32 Alignment, qint32 HiddenLocked,
+                      qint32 lrow, qint32 lcol, const QVariant& Value);
+    qint16 SetMargin(qint32 Margin, double MarginValue);
+    // Columns from 1; width 0..127 characters.
+    qint16 SetColumnWidth(quint8 FirstColumn, quint8 LastColumn, qint16 WidthValue);
+    // Height 0..1638 points; FontFormat 1 bold, 2 italic, 4 underlined, 8 struck out.
+    qint16 SetFont(const QString& FontName, qint16 FontHeight, qint32 FontFormat);
+    qint16 SetHeader(const QString& HeaderText);
+    qint16 SetFooter(const QString& FooterText);
+    // Write-only properties: a failure to write them is dropped.
+    void PrintGridLines(bool newvalue);
+    void ProtectSpreadsheet(bool newvalue);
+
+private:
+    qint16 start(QIODevice& device);
+    qint16 write(const QByteArray& record);
+    qint16 writeText(quint16 type, const QString& text);
+
+    QIODevice* device_ = nullptr; // null when no file is open
+    std::unique_ptr<QFile> ownedFile_;
+};
