@@ -233,8 +233,14 @@ Status LinuxPlatform::enumerate(const QString& directory,
     const qsizetype prefix = xattrPath.size();
     DirEntry entry;
     FileStatus status;
-    errno = 0;
-    while (const dirent* item = ::readdir(dir)) {
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(dir);
+        if (!item) {
+            error = errno;
+            break;
+        }
         const char* name = item->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
@@ -255,9 +261,7 @@ Status LinuxPlatform::enumerate(const QString& directory,
         }
         if (!visit(entry))
             break;
-        errno = 0;
     }
-    const int error = errno;
     ::closedir(dir);
     return error == 0 ? Status() : Status::fromErrno(error);
 }

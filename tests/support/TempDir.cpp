@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,9 +22,11 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     if (!previousCwd_.isEmpty())
         (void)::chdir(previousCwd_.constData());
-    // Give back write bits so the directory can be removed whatever a test did.
-    for (const QByteArray& name : names())
-        ::fchmodat(AT_FDCWD, (nativePath() + '/' + name).constData(), 0644, 0);
+    // Qt's removal cannot spell names that are not UTF-8: remove by bytes.
+    ::nftw(
+        nativePath().constData(),
+        [](const char* path, const struct stat*, int, struct FTW*) { return ::remove(path) * 0; },
+        16, FTW_DEPTH | FTW_PHYS);
 }
 
 QByteArray TempDir::nativePath() const {
@@ -52,10 +55,16 @@ bool TempDir::exists(const QByteArray& name) const {
 }
 
 QByteArray TempDir::read(const QByteArray& name) const {
-    QFile file(QFile::decodeName(nativePath() + '/' + name));
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open((nativePath() + '/' + name).constData(), O_RDONLY);
+    if (fd < 0)
         return {};
-    return file.readAll();
+    QByteArray content;
+    char buffer[65536];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+        content.append(buffer, got);
+    ::close(fd);
+    return content;
 }
 
 void TempDir::setModified(const QByteArray& name, std::time_t when) {

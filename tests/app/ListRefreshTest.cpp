@@ -1,0 +1,158 @@
+#include "app/Workbench.h"
+#include "filetimes/DateText.h"
+#include "filetimes/FileDates.h"
+#include "platform/FileAttributes.h"
+#include "platform/FileName.h"
+#include "platform/LinuxPlatform.h"
+#include "support/RecordingUi.h"
+#include "support/TempDir.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class ListRefreshTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    LinuxPlatform platform;
+    FileListModel list;
+    RecordingUi ui;
+    Workbench bench{platform, list, ui};
+    int generations = 0;
+
+    void SetUp() override {
+        bench.generate = [this] { ++generations; };
+    }
+
+    QStringList listedNames() {
+        QStringList names;
+        for (std::int32_t p = 0; p <= bench.LastIndex; ++p)
+            names << *list.SourceName(p);
+        names.sort();
+        return names;
+    }
+};
+
+struct FilterCase {
+    const char* label;
+    const char* box;
+    std::vector<const char*> files;
+    std::vector<const char*> listed;
+};
+
+class TypeFilterTest : public ListRefreshTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(TypeFilterTest, KeepsNamesHoldingTheFilterFromTheSecondCharacter) {
+    for (const char* file : GetParam().files)
+        dir.touch(file);
+    bench.setTypeFilter(QLatin1String(GetParam().box));
+    bench.ListRefresh();
+    QStringList expected;
+    for (const char* name : GetParam().listed)
+        expected << QLatin1String(name);
+    EXPECT_EQ(listedNames(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, TypeFilterTest,
+    ::testing::Values(FilterCase{"substring",
+                                 "*.JPG",
+                                 {"MYJPGS.TXT", "A.JPGX", "JPG.TXT", "b.jpg", "c.png"},
+                                 {"A.JPGX", "MYJPGS.TXT", "b.jpg"}},
+                      FilterCase{"startOfName", "TXT", {"TXT.DOC", ".TXT"}, {".TXT"}},
+                      FilterCase{"everything", "*.*", {"a", "b.c", ".d"}, {".d", "a", "b.c"}},
+                      FilterCase{"empty", "", {"a.txt", "b"}, {}},
+                      FilterCase{"starDotAlone", "*.", {"a.txt"}, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ListRefreshTest, ListsHiddenReadOnlyAndSystemFilesButNoDirectories) {
+    dir.touch(".hidden");
+    dir.touch("readonly");
+    dir.touch("system");
+    dir.makeDir("folder");
+    dir.makeDir("folder.txt");
+    ::symlink("folder", (dir.nativePath() + "/link-to-folder").constData());
+    ::symlink("nowhere", (dir.nativePath() + "/dangling").constData());
+    ASSERT_TRUE(platform.setAttributes(QStringLiteral("readonly"), FileAttribute::ReadOnly));
+    ASSERT_TRUE(platform.setAttributes(QStringLiteral("system"), FileAttribute::System));
+    bench.ListRefresh();
+    // A dangling link cannot be read and counts as a file with an empty row.
+    EXPECT_EQ(bench.LastIndex, 3);
+    EXPECT_EQ(listedNames(), (QStringList{QString(), QStringLiteral(".hidden"),
+                                          QStringLiteral("readonly"), QStringLiteral("system")}));
+    EXPECT_EQ(generations, 1);
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(ListRefreshTest, AnEmptyDirectoryGivesOneEmptyRowAndNoGeneration) {
+    dir.makeDir("only-a-folder");
+    bench.ListRefresh();
+    EXPECT_EQ(bench.LastIndex, -1);
+    EXPECT_EQ(bench.Zeros, QStringLiteral("0"));
+    EXPECT_EQ(list.ItemTotal, 0);
+    EXPECT_EQ(list.GetText(0), QStringLiteral(",,,,"));
+    EXPECT_EQ(generations, 0);
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST(ZerosWidth, FollowsTheHighestIndex) {
+    const std::pair<std::int32_t, const char*> table[] = {
+        {-1, "0"},         {9, "0"},          {10, "00"},          {99, "00"},
+        {100, "000"},      {999, "000"},      {1000, "0000"},      {9999, "0000"},
+        {10000, "000000"}, {99999, "000000"}, {100000, "0000000"}, {999999, "0000000"},
+        {1000000, ""}};
+    for (const auto& [lastIndex, zeros] : table)
+        EXPECT_EQ(zerosForLastIndex(lastIndex), QLatin1String(zeros)) << lastIndex;
+}
+
+TEST_F(ListRefreshTest, ElevenFilesGiveTwoDigitsAndTheCapStopsTheListing) {
+    for (int i = 0; i < 11; ++i)
+        dir.touch("f" + QByteArray::number(i));
+    bench.ListRefresh();
+    EXPECT_EQ(bench.LastIndex, 10);
+    EXPECT_EQ(bench.Zeros, QStringLiteral("00"));
+
+    bench.maxRows = 7;
+    bench.Zeros = QStringLiteral("00000");
+    bench.ListRefresh();
+    EXPECT_EQ(bench.LastIndex, 6);
+    EXPECT_EQ(list.ItemTotal, 6);
+    EXPECT_EQ(bench.Zeros, QStringLiteral("0"));
+}
+
+TEST_F(ListRefreshTest, RowTextHoldsDatesNameAndGroupedSize) {
+    dir.touch("big.bin");
+    ASSERT_EQ(::truncate((dir.nativePath() + "/big.bin").constData(), 3'000'000'000LL), 0);
+    dir.setModified("big.bin", 1700000000);
+    const FileStamp created{1600000000, 0};
+    ASSERT_TRUE(platform.setCreationTime(QStringLiteral("big.bin"), created));
+    bench.ListRefresh();
+    ASSERT_EQ(bench.LastIndex, 0);
+    const QString expected = generalDateText(localValueFromStamp(created)) + QLatin1Char(',') +
+                             generalDateText(localValueFromStamp({1700000000, 0})) +
+                             QStringLiteral(",big.bin,,") +
+                             QLocale::system().toString(3'000'000'000LL);
+    EXPECT_EQ(list.GetText(0), expected);
+    EXPECT_EQ(list.cellText(FileListModel::Date1Column, 0),
+              generalDateText(GetCreationDate(platform, QStringLiteral("big.bin"))));
+}
+
+TEST_F(ListRefreshTest, AwkwardNamesAreListedUnderTheirExactNames) {
+    const QList<QByteArray> names = {"a|b.txt", "with blank.txt", "bad\xff\xfe.txt",
+                                     "-dash",   "quote'\"*?.txt", "line\nbreak"};
+    for (const QByteArray& name : names)
+        dir.touch(name, name);
+    bench.ListRefresh();
+    ASSERT_EQ(bench.LastIndex, names.size() - 1);
+    for (std::int32_t p = 0; p <= bench.LastIndex; ++p) {
+        const QString shown = *list.SourceName(p);
+        const QByteArray bytes = encodeFileName(shown);
+        EXPECT_TRUE(names.contains(bytes)) << shown.toStdString();
+        EXPECT_EQ(*platform.readWholeFile(shown), bytes);
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "filelist/FileListModel.h"
+
+#include <QSignalSpy>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+RowTexts rows(std::initializer_list<const char*> texts) {
+    RowTexts result;
+    for (const char* text : texts)
+        result.append(QString::fromUtf8(text));
+    return result;
+}
+
+TEST(FileListModel, AddArraySplitsRowTextsIntoColumns) {
+    FileListModel list;
+    QSignalSpy replaced(&list, &FileListModel::rowsReplaced);
+    list.AddArray(rows({"c1|m1|a.txt||1,234", "c2|m2|b.txt", "c3|m3|c.txt|new|9|extra|dropped"}));
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(list.ItemTotal, 2);
+    EXPECT_EQ(list.GetText(0), QStringLiteral("c1,m1,a.txt,,1,234"));
+    EXPECT_EQ(list.GetText(1), QStringLiteral("c2,m2,b.txt,,"));
+    EXPECT_EQ(list.cellText(FileListModel::ExtraColumn, 2), QStringLiteral("extra"));
+    EXPECT_EQ(list.DesName(2), QStringLiteral("new"));
+    EXPECT_EQ(list.GetContentNo(2), 3);
+    EXPECT_EQ(list.cellText(FileListModel::NoColumn, 0), QStringLiteral("1"));
+}
+
+TEST(FileListModel, OneEmptyRowTextGivesOneEmptyRow) {
+    FileListModel list;
+    list.AddArray(rows({""}));
+    EXPECT_EQ(list.ItemTotal, 0);
+    EXPECT_EQ(list.SourceName(0), QString());
+    EXPECT_EQ(list.GetContentNo(0), 1);
+    EXPECT_EQ(list.ListCount(), QStringLiteral("0"));
+}
+
+TEST(FileListModel, ABarInANameSurvivesTheRowText) {
+    FileListModel list;
+    const QString name = QStringLiteral("a|b.txt");
+    RowTexts texts;
+    texts.append(QStringLiteral("c|m|") + escapeRowField(name) + QStringLiteral("||5"));
+    list.AddArray(texts);
+    EXPECT_EQ(list.SourceName(0), name);
+    EXPECT_EQ(list.cellText(FileListModel::SizeColumn, 0), QStringLiteral("5"));
+}
+
+TEST(FileListModel, DisplayPositionsAndRowIndexesAreKeptApart) {
+    FileListModel list;
+    list.AddArray(rows({"c0|m0|zero", "c1|m1|one", "c2|m2|two"}));
+    std::reverse(list.OrderList.begin(), list.OrderList.end()); // as a sort would
+    EXPECT_EQ(list.SourceName(0), QStringLiteral("two"));
+    ASSERT_TRUE(list.DesChange(0, QStringLiteral("new-two")));
+    EXPECT_EQ(list.cellText(FileListModel::DesColumn, 2), QStringLiteral("new-two"));
+    ASSERT_TRUE(list.FileDateChange1(0, QStringLiteral("d")));
+    ASSERT_TRUE(list.FileDateChange2(0, QStringLiteral("e")));
+    EXPECT_EQ(list.GetText(0), QStringLiteral("d,e,zero,,"));
+    EXPECT_EQ(list.DesName(0), QStringLiteral("new-two"));
+}
+
+TEST(FileListModel, OutOfRangePositionsChangeNothing) {
+    FileListModel list;
+    list.AddArray(rows({"c|m|a", "c|m|b"}));
+    for (const std::int32_t bad : {-1, 2, 1000}) {
+        EXPECT_FALSE(list.SourceName(bad));
+        EXPECT_FALSE(list.DesName(bad));
+        EXPECT_FALSE(list.GetText(bad));
+        EXPECT_FALSE(list.GetContentNo(bad));
+        EXPECT_FALSE(list.DesChange(bad, QStringLiteral("x")));
+        EXPECT_FALSE(list.FileDateChange1(bad, QStringLiteral("x")));
+        EXPECT_FALSE(list.FileDateChange2(bad, QStringLiteral("x")));
+    }
+    EXPECT_EQ(list.GetText(0), QStringLiteral("c,m,a,,"));
+    EXPECT_EQ(list.GetText(1), QStringLiteral("c,m,b,,"));
+}
+
+TEST(FileListModel, ReplaceChangeIgnoresCaseAndNumbersByRow) {
+    FileListModel list;
+    list.AddArray(rows({"|||PHOTO_#.JPG", "|||photo.jpg", "|||other#"}));
+    std::reverse(list.OrderList.begin(), list.OrderList.end());
+    QSignalSpy redraw(&list, &FileListModel::redrawRequested);
+    list.ReplaceChange(QStringLiteral("photo"), QStringLiteral("img"));
+    EXPECT_EQ(redraw.count(), 1);
+    EXPECT_EQ(list.cellText(FileListModel::DesColumn, 0), QStringLiteral("img_1.JPG"));
+    EXPECT_EQ(list.cellText(FileListModel::DesColumn, 1), QStringLiteral("img.jpg"));
+    // The row's own number, also where the search text was absent.
+    EXPECT_EQ(list.cellText(FileListModel::DesColumn, 2), QStringLiteral("other3"));
+    list.ReplaceChange(QString(), QStringLiteral("x"));
+    EXPECT_EQ(list.cellText(FileListModel::DesColumn, 1), QStringLiteral("img.jpg"));
+}
+
+TEST(FileListModel, HeaderSettingsAndTheLastSortOutliveAListing) {
+    FileListModel list;
+    list.NameButton(3, QStringLiteral("Current Filenames"));
+    list.ASearchTypes(5, 4);
+    list.LastSort = 3;
+    list.SelList[0] = 1;
+    list.AddArray(rows({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
+    EXPECT_EQ(list.ListCount(), QStringLiteral("9"));
+    EXPECT_EQ(list.caption(3), QStringLiteral("Current Filenames"));
+    EXPECT_EQ(list.SortType[5], 4);
+    EXPECT_EQ(list.LastSort, 3);
+    EXPECT_EQ(list.SelList[0], 0);
+}
+
+TEST(TextColumn, ChangedTextsStayExactThroughCompaction) {
+    TextColumn column;
+    column.reset(1000);
+    for (int round = 0; round < 50; ++round) {
+        for (std::size_t r = 0; r < 1000; ++r)
+            column.set(r,
+                       QStringView(QStringLiteral("name-%1-%2-padding-padding").arg(round).arg(r)));
+    }
+    for (std::size_t r = 0; r < 1000; r += 97)
+        EXPECT_EQ(column.text(r), QStringLiteral("name-49-%1-padding-padding").arg(r));
+}
+
+} // namespace

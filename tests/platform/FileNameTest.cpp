@@ -1,0 +1,47 @@
+#include "platform/FileName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NameCase {
+    const char* label;
+    QByteArray bytes;
+};
+
+class FileNameRoundTrip : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(FileNameRoundTrip, EncodesBackToTheSameBytes) {
+    const QByteArray& bytes = GetParam().bytes;
+    const QString decoded = decodeFileName(bytes);
+    EXPECT_EQ(encodeFileName(decoded), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileNameRoundTrip,
+    ::testing::Values(NameCase{"ascii", "plain.txt"}, NameCase{"bar", "a|b.txt"},
+                      NameCase{"accented", "caf\xc3\xa9.txt"},
+                      NameCase{"emoji", "\xf0\x9f\x98\x80.png"}, NameCase{"latin1", "caf\xe9.txt"},
+                      NameCase{"ff_fe", "\xff\xfe"}, NameCase{"overlong", "\xc0\xaf"},
+                      NameCase{"surrogate", "\xed\xa0\x80"}, NameCase{"truncated", "x\xe2\x82"},
+                      NameCase{"escapedBar", "\xef\x9d\xbc"},
+                      NameCase{"escapeBlock", "\xef\x9e\x80z"},
+                      NameCase{"pastMax", "\xf4\x90\x80\x80"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(FileName, ValidTextDecodesAsItself) {
+    EXPECT_EQ(decodeFileName("caf\xc3\xa9"), QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(decodeFileName("\xf0\x9f\x98\x80"), QString::fromUtf8("\xf0\x9f\x98\x80"));
+}
+
+TEST(FileName, InvalidBytesBecomeDistinctPrivateCharacters) {
+    const QString decoded = decodeFileName("a\xff\xfe");
+    ASSERT_EQ(decoded.size(), 3);
+    EXPECT_EQ(decoded[1].unicode(), 0xF7FF);
+    EXPECT_EQ(decoded[2].unicode(), 0xF7FE);
+    // A real character of the escape block is stored byte by byte, so it
+    // cannot be mistaken for an escaped byte.
+    EXPECT_EQ(decodeFileName("\xef\x9e\x80").size(), 3);
+}
+
+} // namespace

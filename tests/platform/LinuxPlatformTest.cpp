@@ -1,0 +1,163 @@
+#include "platform/LinuxPlatform.h"
+
+#include "platform/DosAttrib.h"
+#include "platform/FileAttributes.h"
+#include "platform/FileName.h"
+#include "support/TempDir.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+namespace {
+
+class LinuxPlatformTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    LinuxPlatform platform;
+
+    static QString name(const QByteArray& bytes) { return decodeFileName(bytes); }
+    mode_t modeOf(const QByteArray& file) const {
+        struct stat st {};
+        ::stat((dir.nativePath() + '/' + file).constData(), &st);
+        return st.st_mode & 07777;
+    }
+};
+
+TEST_F(LinuxPlatformTest, CurrentDirectoryIsTheFullPath) {
+    EXPECT_EQ(platform.currentDirectory(), dir.path());
+    dir.makeDir("sub");
+    ASSERT_TRUE(platform.changeDirectory(QStringLiteral("sub")));
+    EXPECT_EQ(platform.currentDirectory(), dir.path() + QStringLiteral("/sub"));
+    EXPECT_EQ(platform.changeDirectory(QStringLiteral("missing")).kind(), ErrorKind::FileNotFound);
+    EXPECT_TRUE(platform.volumes().contains(QStringLiteral("/")));
+}
+
+TEST_F(LinuxPlatformTest, EnumeratesEveryEntryButTheDots) {
+    dir.touch("a.txt", "12345");
+    dir.touch("caf\xe9|x");
+    dir.makeDir("folder");
+    QMap<QByteArray, DirEntry> seen;
+    ASSERT_TRUE(platform.enumerate(dir.path(), [&](const DirEntry& e) {
+        seen.insert(encodeFileName(e.name), e);
+        return true;
+    }));
+    ASSERT_EQ(seen.keys(), (QList<QByteArray>{"a.txt", "caf\xe9|x", "folder"}));
+    EXPECT_EQ(*seen["a.txt"].size, 5);
+    EXPECT_EQ(*seen["folder"].attributes & FileAttribute::Directory, FileAttribute::Directory);
+    EXPECT_EQ(*seen["a.txt"].attributes & FileAttribute::Directory, 0u);
+    EXPECT_TRUE(seen["a.txt"].modified && seen["a.txt"].creation);
+
+    int visits = 0;
+    ASSERT_TRUE(platform.enumerate(dir.path(), [&](const DirEntry&) { return ++visits < 2; }));
+    EXPECT_EQ(visits, 2);
+}
+
+TEST_F(LinuxPlatformTest, EveryAttributeCombinationRoundTrips) {
+    dir.touch("f.txt");
+    const QString file = QStringLiteral("f.txt");
+    for (std::uint32_t bits = 0; bits < 64; ++bits) {
+        const std::uint32_t settable = bits & FileAttribute::Settable;
+        ASSERT_TRUE(platform.setAttributes(file, settable)) << bits;
+        EXPECT_EQ(*platform.attributes(file), settable) << bits;
+        const bool writable = modeOf("f.txt") & 0222;
+        EXPECT_EQ(writable, !(settable & FileAttribute::ReadOnly)) << bits;
+    }
+}
+
+TEST_F(LinuxPlatformTest, ReadOnlyFollowsTheWriteBitsAndHiddenTheLeadingDot) {
+    dir.touch("locked", "x");
+    dir.touch(".dotfile");
+    ::chmod((dir.nativePath() + "/locked").constData(), 0444);
+    EXPECT_EQ(*platform.attributes(QStringLiteral("locked")), FileAttribute::ReadOnly);
+    EXPECT_EQ(*platform.attributes(QStringLiteral(".dotfile")), FileAttribute::Hidden);
+    ASSERT_TRUE(platform.setAttributes(QStringLiteral("locked"), FileAttribute::Archive));
+    EXPECT_EQ(modeOf("locked"), mode_t(0644));
+    EXPECT_FALSE(platform.isNormalFile(QStringLiteral(".dotfile")));
+    ASSERT_TRUE(platform.setAttributes(QStringLiteral("locked"), FileAttribute::System));
+    EXPECT_FALSE(platform.isNormalFile(QStringLiteral("locked")));
+    EXPECT_FALSE(platform.isNormalFile(QStringLiteral("missing")));
+}
+
+TEST_F(LinuxPlatformTest, SettingAttributesKeepsTheStoredCreationTime) {
+    dir.touch("f");
+    const FileStamp when{1000000000, 0};
+    ASSERT_TRUE(platform.setCreationTime(QStringLiteral("f"), when));
+    ASSERT_TRUE(platform.setAttributes(QStringLiteral("f"), FileAttribute::Hidden));
+    EXPECT_EQ(platform.fileTimes(QStringLiteral("f"))->creation, when);
+    char blob[128];
+    const ssize_t length =
+        ::getxattr((dir.nativePath() + "/f").constData(), kDosAttribName, blob, sizeof blob);
+    ASSERT_EQ(length, 52);
+    EXPECT_EQ(unpackDosAttrib(QByteArrayView(blob, length)),
+              (DosAttrib{FileAttribute::Hidden, std::uint64_t(when.toNtTime())}));
+}
+
+TEST_F(LinuxPlatformTest, RenameReportsTheThreeErrorKindsAndNeverReplaces) {
+    dir.touch("a", "first");
+    dir.touch("b", "second");
+    EXPECT_EQ(platform.rename(QStringLiteral("a"), QStringLiteral("b")).kind(),
+              ErrorKind::FileExists);
+    EXPECT_EQ(dir.read("b"), "second");
+    EXPECT_EQ(platform.rename(QStringLiteral("missing"), QStringLiteral("c")).kind(),
+              ErrorKind::FileNotFound);
+    const Status tooLong = platform.rename(QStringLiteral("a"), QString(300, QLatin1Char('x')));
+    EXPECT_EQ(tooLong.kind(), ErrorKind::Other);
+    EXPECT_EQ(tooLong.error().code, ENAMETOOLONG);
+
+    ASSERT_TRUE(platform.rename(QStringLiteral("a"), QStringLiteral("A")));
+    ASSERT_TRUE(platform.rename(QStringLiteral("A"), name("x\xff y|z")));
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"b", "x\xff y|z"}));
+    EXPECT_EQ(dir.read("x\xff y|z"), "first");
+}
+
+TEST_F(LinuxPlatformTest, CopyOverwritesAndKeepsPermissionsButNeverOntoItself) {
+    dir.touch("src", "new content");
+    dir.touch("dst", "old");
+    ::chmod((dir.nativePath() + "/src").constData(), 0640);
+    ASSERT_TRUE(platform.copyFile(QStringLiteral("src"), QStringLiteral("dst")));
+    EXPECT_EQ(dir.read("dst"), "new content");
+    EXPECT_EQ(modeOf("dst"), mode_t(0640));
+    EXPECT_FALSE(platform.copyFile(QStringLiteral("src"), QStringLiteral("./src")));
+    EXPECT_EQ(dir.read("src"), "new content");
+    EXPECT_EQ(platform.copyFile(QStringLiteral("none"), QStringLiteral("x")).kind(),
+              ErrorKind::FileNotFound);
+}
+
+TEST_F(LinuxPlatformTest, RemoveAndReadWholeFile) {
+    dir.touch("\xfe-data", QByteArray("a\0b", 3));
+    EXPECT_EQ(*platform.readWholeFile(name("\xfe-data")), QByteArray("a\0b", 3));
+    EXPECT_EQ(*platform.fileLength(name("\xfe-data")), 3);
+    ASSERT_TRUE(platform.removeFile(name("\xfe-data")));
+    EXPECT_FALSE(dir.exists("\xfe-data"));
+    EXPECT_EQ(platform.removeFile(QStringLiteral("gone")).kind(), ErrorKind::FileNotFound);
+    EXPECT_EQ(platform.readWholeFile(QStringLiteral("gone")).error().kind, ErrorKind::FileNotFound);
+}
+
+TEST_F(LinuxPlatformTest, StartsProgramsFromAnArgumentVectorWithoutAShell) {
+    EXPECT_EQ(platform.startProgram({QStringLiteral("no-such-program-here")}).kind(),
+              ErrorKind::FileNotFound);
+    // The name holds a blank, a quote, a wildcard and an invalid byte: it
+    // must reach the program as one exact argument.
+    const QString target = name("made by 'touch' *\xff");
+    ASSERT_TRUE(platform.startProgram({QStringLiteral("touch"), QStringLiteral("--"), target}));
+    QElapsedTimer clock;
+    clock.start();
+    while (!dir.exists("made by 'touch' *\xff") && clock.elapsed() < 10000)
+        QThread::msleep(10);
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"made by 'touch' *\xff"}));
+}
+
+TEST_F(LinuxPlatformTest, ProgramsAreRecognised) {
+    dir.touch("run.sh");
+    dir.touch("app.desktop");
+    dir.touch("photo.jpg");
+    ::chmod((dir.nativePath() + "/run.sh").constData(), 0755);
+    EXPECT_TRUE(platform.isProgram(QStringLiteral("run.sh")));
+    EXPECT_TRUE(platform.isProgram(QStringLiteral("app.desktop")));
+    EXPECT_FALSE(platform.isProgram(QStringLiteral("photo.jpg")));
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// A user interface for workbench tests: records messages and pointer changes
+// and answers input boxes from a queue.
+#include "app/WorkbenchUi.h"
+
+#include <QStringList>
+
+class RecordingUi : public WorkbenchUi {
+public:
+    void showMessage(const QString& text) override { messages << text; }
+    QString askText(const QString& prompt, const QString& title) override {
+        prompts << prompt;
+        titles << title;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    void setBusy(bool busy) override { busy ? ++busyDepth : --busyDepth; }
+    void letEventsRun() override { ++eventRuns; }
+
+    QStringList messages;
+    QStringList prompts;
+    QStringList titles;
+    QStringList answers;
+    int busyDepth = 0;
+    int eventRuns = 0;
+};
