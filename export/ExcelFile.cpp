@@ -86,6 +86,8 @@ qint16 writeFailure(const QIODevice& device) {
 }
 } // namespace
 
+ExcelFile::ExcelFile() = default;
+
 ExcelFile::~ExcelFile() {
     if (device_)
         CloseFile();

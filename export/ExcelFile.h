@@ -25,7 +25,7 @@ public:
     static constexpr qint32 TopMargin = 40;
     static constexpr qint32 BottomMargin = 41;
 
-    ExcelFile() = default;
+    ExcelFile();
     // Finishes a file that is still open with its end-of-file record.
     ~ExcelFile();
     ExcelFile(const ExcelFile&) = delete;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 
 namespace {
 using namespace Qt::StringLiterals;
@@ -45,6 +46,10 @@ struct RecordCase {
     Operation operation;
     QByteArray bytes;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExcelRecordTest : public testing::TestWithParam<RecordCase> {};
 
@@ -144,6 +149,10 @@ struct CheckCase {
     Operation operation;
     qint16 status;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExcelCheckTest : public testing::TestWithParam<CheckCase> {};
 
