@@ -1,0 +1,63 @@
+#include "BenchSupport.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace bench {
+
+std::int64_t countArgument(int argc, char** argv, std::int64_t fallback) {
+    if (argc < 2)
+        return fallback;
+    const long long value = std::strtoll(argv[1], nullptr, 10);
+    if (value <= 0)
+        throw std::invalid_argument("N must be a positive number");
+    return value;
+}
+
+namespace {
+std::int64_t entriesIn(const QByteArray& path) {
+    DIR* dir = ::opendir(path.constData());
+    if (!dir)
+        return -1;
+    std::int64_t count = 0;
+    while (const dirent* entry = ::readdir(dir))
+        count += entry->d_name[0] != '.';
+    ::closedir(dir);
+    return count;
+}
+} // namespace
+
+QByteArray directoryOfEmptyFiles(const char* label, std::int64_t count) {
+    const QByteArray path =
+        QByteArray("/tmp/vellicor-bench-") + label + '-' + QByteArray::number(count);
+    if (entriesIn(path) == count)
+        return path;
+    ::mkdir(path.constData(), 0755);
+    const int dirFd = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
+    if (dirFd < 0)
+        throw std::runtime_error("cannot create the benchmark directory");
+    char name[32];
+    for (std::int64_t i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, "file_%07lld.txt", static_cast<long long>(i));
+        const int fd = ::openat(dirFd, name, O_WRONLY | O_CREAT, 0644);
+        if (fd < 0)
+            throw std::runtime_error("cannot create a benchmark file");
+        ::close(fd);
+    }
+    ::close(dirFd);
+    return path;
+}
+
+double peakRssMb() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace bench

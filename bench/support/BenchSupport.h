@@ -1,0 +1,27 @@
+#pragma once
+// Shared pieces of the benchmarks: the file count argument, a directory of
+// N empty files that is made once and reused, wall time and peak memory.
+#include <QByteArray>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace bench {
+
+std::int64_t countArgument(int argc, char** argv, std::int64_t fallback = 1'000'001);
+// /tmp/vellicor-bench-<label>-<count>, holding count empty files.
+QByteArray directoryOfEmptyFiles(const char* label, std::int64_t count);
+double peakRssMb();
+
+template <typename F> double seconds(F&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline void figure(const char* name, double value) {
+    std::printf("%s: %.3f\n", name, value);
+}
+
+} // namespace bench
