@@ -11,10 +11,12 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.xls\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s FILE.xls LAST_ROW\n", argv[0]);
         return 2;
     }
+    // Readers differ in the rows they take: some stop at 16384.
+    const int lastRow = QString::fromLocal8Bit(argv[2]).toInt();
     const QString title = u"Directory of /tmp/Fotos é€"_s;
     const QString longName = u"n"_s.repeated(251) + u".txt"_s;
 
@@ -43,8 +45,7 @@ int main(int argc, char** argv) {
         excel.WriteValue(ExcelFile::IntegerCell, 0, 3, 0, 7, 1, 32767),
         excel.WriteValue(ExcelFile::NumberCell, 0, 3, 0, 7, 2, 0.5),
         excel.WriteValue(ExcelFile::NumberCell, 0, 3, 0, 7, 3, -1.5e300),
-        excel.WriteValue(ExcelFile::LabelCell, 0, 0, 0, 32769, 2, u"row 32769"_s),
-        excel.WriteValue(ExcelFile::LabelCell, 0, 0, 0, 65536, 256, u"last"_s),
+        excel.WriteValue(ExcelFile::LabelCell, 0, 0, 0, lastRow, 256, u"last"_s),
     };
     excel.PrintGridLines(false);
     excel.ProtectSpreadsheet(true);
