@@ -56,7 +56,7 @@ void Workbench::ListRefresh() {
             return LastIndex + 1 < maxRows;
         });
         if (const QString zeros = zerosForLastIndex(LastIndex); !zeros.isEmpty())
-            Zeros = zeros;
+            controls_.setZeros(zeros);
         if (LastIndex >= 0)
             list_.AddArray(rows);
     }
@@ -66,6 +66,5 @@ void Workbench::ListRefresh() {
         list_.AddArray(empty);
         return;
     }
-    if (generate)
-        generate();
+    Generate();
 }

@@ -1,7 +1,10 @@
 #include "Workbench.h"
 
-Workbench::Workbench(Platform& platform, FileListModel& list, WorkbenchUi& ui)
-    : platform_(platform), list_(list), ui_(ui) {}
+#include "common/SharedRandom.h"
+
+Workbench::Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls,
+                     WorkbenchUi& ui)
+    : random(nextRandom), platform_(platform), list_(list), controls_(controls), ui_(ui) {}
 
 void Workbench::setTypeFilter(const QString& boxText) {
     TypeFilter = boxText.toUpper().remove(QStringLiteral("*."));

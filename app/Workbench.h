@@ -1,43 +1,71 @@
 #pragma once
 // The renaming workbench's shared state and procedures, free of widgets: the
-// listing of the current directory and, in later steps, generation,
-// renaming, undo, the batch command and search.
+// listing of the current directory, generation of new names, the renaming
+// run and its undo.
+#include "app/WorkbenchControls.h"
 #include "app/WorkbenchUi.h"
 #include "filelist/FileListModel.h"
+#include "filelist/TextColumn.h"
 #include "platform/Platform.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Workbench {
 public:
     // At most this many files are listed (indices 0 to 1,000,000).
     static constexpr std::int32_t kMaxRows = 1'000'001;
 
-    Workbench(Platform& platform, FileListModel& list, WorkbenchUi& ui);
+    Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls,
+              WorkbenchUi& ui);
 
     // Lists the current directory into the list, sets the numbering width and
-    // runs generation when a file was listed.
+    // generates new names when a file was listed.
     void ListRefresh();
+    // Fills the new-name column from the pattern, extension, numbering and
+    // replace pair.
+    void Generate();
+    // An item chosen in the pattern box: "Same" empties it first.
+    void patternChosen();
+    // The "Replace" button: edits the new names in place.
+    void replaceClicked();
+    // Renames every listed file in display order, then lists again.
+    void StartRenaming();
+    // Renames back what the last run renamed, then lists again.
+    void UndoRenaming();
 
     // The file-type box text as a filter: upper case, every "*." removed.
     void setTypeFilter(const QString& boxText);
     const QString& typeFilter() const { return TypeFilter; }
 
     std::int32_t LastIndex = -1;
-    QString Zeros = QStringLiteral("00000"); // the numbering box's text
-    std::function<void()> generate;          // generation over the new listing
-    std::int32_t maxRows = kMaxRows;         // a seam for tests of the cap
+    std::int32_t maxRows = kMaxRows; // a seam for tests of the cap
+    std::function<double()> random;  // values in [0, 1); the shared generator by default
 
-    Platform& platform() { return platform_; }
-    FileListModel& list() { return list_; }
-    WorkbenchUi& ui() { return ui_; }
+    // Kept between generation runs.
+    QString ZeroText;
+    int ZeroWidth = 0;
+    QString Template;
+    QString ExtText;
+
+    // The last run's attribute value (-1 leaves attributes alone) and record.
+    int AttrValue = -1;
+    TextColumn UndoSource;
+    TextColumn UndoDest;
 
 private:
+    QString newName(std::int32_t index, const QString& name, const QString& mode,
+                    const QString& extension);
+    void reportRenameError(const PlatformError& error, const QString& target);
+
     QString TypeFilter = QStringLiteral("*");
+    // Which undo entries the run really renamed: only those are undone.
+    std::vector<bool> renamed_;
     Platform& platform_;
     FileListModel& list_;
+    WorkbenchControls& controls_;
     WorkbenchUi& ui_;
 };
 

@@ -1,5 +1,6 @@
 // Vellicor: lists the current directory in a window. The full main window
 // replaces this plain one as it is built.
+#include "app/FixedControls.h"
 #include "app/Workbench.h"
 #include "filelist/FileListModel.h"
 #include "platform/LinuxPlatform.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     window.resize(800, 600);
     FileListModel list;
     WindowUi ui(&window);
-    Workbench workbench(systemPlatform(), list, ui);
+    FixedControls controls;
+    Workbench workbench(systemPlatform(), list, controls, ui);
     workbench.ListRefresh();
     QString text;
     for (std::int32_t position = 0; position <= workbench.LastIndex; ++position) {
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
         text += list.cellText(FileListModel::Date1Column, row) + QStringLiteral("\t") +
                 list.cellText(FileListModel::Date2Column, row) + QStringLiteral("\t") +
                 list.cellText(FileListModel::SourceColumn, row) + QStringLiteral("\t") +
+                list.cellText(FileListModel::DesColumn, row) + QStringLiteral("\t") +
                 list.cellText(FileListModel::SizeColumn, row) + QLatin1Char('\n');
     }
     window.setPlainText(text);

@@ -3,7 +3,7 @@
 // attributes in "user.DOSATTRIB" together with the write permission bits.
 #include "platform/Platform.h"
 
-class LinuxPlatform final : public Platform {
+class LinuxPlatform : public Platform {
 public:
     QString currentDirectory() const override;
     Status changeDirectory(const QString& path) override;

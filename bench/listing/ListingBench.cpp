@@ -1,5 +1,6 @@
 // Lists a directory of N empty files into the list model and compares the
 // time with the plain system-call loop that any listing must make.
+#include "app/FixedControls.h"
 #include "app/Workbench.h"
 #include "bench/support/BenchSupport.h"
 #include "platform/FileName.h"
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
 
     FileListModel list;
     SilentUi ui;
-    Workbench workbench(systemPlatform(), list, ui);
+    FixedControls controls;
+    Workbench workbench(systemPlatform(), list, controls, ui);
     const double listing = bench::seconds([&] { workbench.ListRefresh(); });
 
     std::printf("files: %lld\n", static_cast<long long>(seen));

@@ -4,6 +4,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
+#include "support/FakeControls.h"
 #include "support/RecordingUi.h"
 #include "support/TempDir.h"
 
@@ -20,12 +21,8 @@ protected:
     LinuxPlatform platform;
     FileListModel list;
     RecordingUi ui;
-    Workbench bench{platform, list, ui};
-    int generations = 0;
-
-    void SetUp() override {
-        bench.generate = [this] { ++generations; };
-    }
+    FakeControls controls;
+    Workbench bench{platform, list, controls, ui};
 
     QStringList listedNames() {
         QStringList names;
@@ -83,7 +80,7 @@ TEST_F(ListRefreshTest, ListsHiddenReadOnlyAndSystemFilesButNoDirectories) {
     EXPECT_EQ(bench.LastIndex, 3);
     EXPECT_EQ(listedNames(), (QStringList{QString(), QStringLiteral(".hidden"),
                                           QStringLiteral("readonly"), QStringLiteral("system")}));
-    EXPECT_EQ(generations, 1);
+    EXPECT_TRUE(list.DesName(0)->startsWith(QStringLiteral("New_Filename_1")));
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
@@ -91,10 +88,11 @@ TEST_F(ListRefreshTest, AnEmptyDirectoryGivesOneEmptyRowAndNoGeneration) {
     dir.makeDir("only-a-folder");
     bench.ListRefresh();
     EXPECT_EQ(bench.LastIndex, -1);
-    EXPECT_EQ(bench.Zeros, QStringLiteral("0"));
+    EXPECT_EQ(controls.Zeros, QStringLiteral("0"));
     EXPECT_EQ(list.ItemTotal, 0);
     EXPECT_EQ(list.GetText(0), QStringLiteral(",,,,"));
-    EXPECT_EQ(generations, 0);
+    EXPECT_EQ(list.DesName(0), QString());
+    EXPECT_EQ(bench.Template, QString()); // generation did not run
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
@@ -113,14 +111,14 @@ TEST_F(ListRefreshTest, ElevenFilesGiveTwoDigitsAndTheCapStopsTheListing) {
         dir.touch("f" + QByteArray::number(i));
     bench.ListRefresh();
     EXPECT_EQ(bench.LastIndex, 10);
-    EXPECT_EQ(bench.Zeros, QStringLiteral("00"));
+    EXPECT_EQ(controls.Zeros, QStringLiteral("00"));
 
     bench.maxRows = 7;
-    bench.Zeros = QStringLiteral("00000");
+    controls.Zeros = QStringLiteral("00000");
     bench.ListRefresh();
     EXPECT_EQ(bench.LastIndex, 6);
     EXPECT_EQ(list.ItemTotal, 6);
-    EXPECT_EQ(bench.Zeros, QStringLiteral("0"));
+    EXPECT_EQ(controls.Zeros, QStringLiteral("0"));
 }
 
 TEST_F(ListRefreshTest, RowTextHoldsDatesNameAndGroupedSize) {
@@ -133,9 +131,9 @@ TEST_F(ListRefreshTest, RowTextHoldsDatesNameAndGroupedSize) {
     ASSERT_EQ(bench.LastIndex, 0);
     const QString expected = generalDateText(localValueFromStamp(created)) + QLatin1Char(',') +
                              generalDateText(localValueFromStamp({1700000000, 0})) +
-                             QStringLiteral(",big.bin,,") +
+                             QStringLiteral(",big.bin,New_Filename_1.bin,") +
                              QLocale::system().toString(3'000'000'000LL);
-    EXPECT_EQ(list.GetText(0), expected);
+    EXPECT_EQ(list.GetText(0)->toStdString(), expected.toStdString());
     EXPECT_EQ(list.cellText(FileListModel::Date1Column, 0),
               generalDateText(GetCreationDate(platform, QStringLiteral("big.bin"))));
 }

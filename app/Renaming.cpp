@@ -1,0 +1,107 @@
+#include "app/Workbench.h"
+#include "filetimes/FileDates.h"
+#include "platform/FileAttributes.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr int kProgressEvery = 20;
+
+// A new name must stay a plain name in this directory: a "/" would move the
+// file elsewhere, and "." or ".." are not files.
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+} // namespace
+
+void Workbench::reportRenameError(const PlatformError& error, const QString& target) {
+    switch (error.kind) {
+    case ErrorKind::FileNotFound: // the file went away since the listing
+        return;
+    case ErrorKind::FileExists:
+        ui_.showMessage(QStringLiteral("Cannot rename to '") + target +
+                        QStringLiteral("' because that filename aready exists..."));
+        return;
+    case ErrorKind::Other:
+        ui_.showMessage(QStringLiteral("Read-Only media or file name conflict Error occured."));
+        return;
+    }
+}
+
+void Workbench::StartRenaming() {
+    controls_.setUndoEnabled(true);
+    controls_.setRenameEnabled(false);
+    {
+        BusyPointer busy(ui_);
+        const bool anyChecked = controls_.readOnlyChecked() || controls_.hiddenChecked() ||
+                                controls_.systemChecked() || controls_.normalChecked();
+        AttrValue = !anyChecked ? -1
+                                : (controls_.readOnlyChecked() ? FileAttribute::ReadOnly : 0) |
+                                      (controls_.hiddenChecked() ? FileAttribute::Hidden : 0) |
+                                      (controls_.systemChecked() ? FileAttribute::System : 0);
+        const std::int32_t last = LastIndex;
+        const std::size_t entries = std::size_t(std::max(last + 1, 0));
+        UndoSource.reset(entries);
+        UndoDest.reset(entries);
+        renamed_.assign(entries, false);
+        const QString date1 = controls_.headerCreationDate();
+        const QString date2 = controls_.headerModifiedDate();
+        const QLocale locale = QLocale::system();
+
+        for (std::int32_t index = 0; index <= last; ++index) {
+            const QString src = list_.SourceName(index).value_or(QString());
+            const QString dst = list_.DesName(index).value_or(QString());
+            if (!date1.isEmpty() || !date2.isEmpty()) {
+                const auto dated = SetFileDates(platform_, src, date1, date2);
+                if (!dated)
+                    reportRenameError(dated.error(), dst);
+            }
+            if (AttrValue != -1) {
+                if (const Status set = platform_.setAttributes(src, std::uint32_t(AttrValue)); !set)
+                    reportRenameError(set.error(), dst);
+            }
+            if (src != dst) {
+                const bool caseOnly = src.toLower() == dst.toLower();
+                if (!isPlainName(dst)) {
+                    reportRenameError(PlatformError::other(EINVAL), dst);
+                } else if (caseOnly || !platform_.isNormalFile(dst)) {
+                    const Status moved = platform_.rename(src, dst);
+                    if (moved)
+                        renamed_[std::size_t(index)] = true;
+                    else
+                        reportRenameError(moved.error(), dst);
+                }
+            }
+            if (index % kProgressEvery == 0) {
+                controls_.setRenameCaption(locale.toString(index) + QStringLiteral("\nRenamed"));
+                ui_.letEventsRun();
+            }
+            UndoSource.set(std::size_t(index), QStringView(src));
+            UndoDest.set(std::size_t(index), QStringView(dst));
+        }
+        controls_.setTypeBoxText(controls_.extension());
+        controls_.setRenameCaption(QStringLiteral("Start Renaming"));
+    }
+    controls_.setRenameEnabled(true);
+    ListRefresh();
+}
+
+void Workbench::UndoRenaming() {
+    controls_.setUndoEnabled(false);
+    controls_.setRenameEnabled(false);
+    for (std::size_t index = 0; index < UndoSource.size(); ++index) {
+        // Entries the run could not rename name another file now: leave it be.
+        if (!renamed_[index])
+            continue;
+        const QString source = UndoSource.text(index);
+        const QString dest = UndoDest.text(index);
+        const bool caseOnly = dest.toLower() == source.toLower();
+        if (dest != source && (caseOnly || !platform_.isNormalFile(source)))
+            (void)platform_.rename(dest, source);
+    }
+    controls_.setRenameEnabled(true);
+    ListRefresh();
+}

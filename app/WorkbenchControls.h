@@ -1,0 +1,33 @@
+#pragma once
+// The main window's control values that the workbench procedures read and
+// write. The main window implements it over its widgets; tests over fields.
+#include <QString>
+
+class WorkbenchControls {
+public:
+    virtual ~WorkbenchControls() = default;
+
+    // "Generate Filenames" frame.
+    virtual QString pattern() const = 0; // Text1
+    virtual void setPattern(const QString& text) = 0;
+    virtual QString extension() const = 0; // Text2
+    virtual QString zeros() const = 0;     // Zeros
+    virtual void setZeros(const QString& text) = 0;
+    virtual QString replaceFrom() const = 0; // R1(0)
+    virtual QString replaceTo() const = 0;   // R1(1)
+
+    // "Set Attributes" frame: Read-Only, Hidden, System, Normal.
+    virtual bool readOnlyChecked() const = 0;
+    virtual bool hiddenChecked() const = 0;
+    virtual bool systemChecked() const = 0;
+    virtual bool normalChecked() const = 0;
+
+    // Dates picked in the list header, empty when none.
+    virtual QString headerCreationDate() const = 0;
+    virtual QString headerModifiedDate() const = 0;
+
+    virtual void setRenameCaption(const QString& caption) = 0; // Command1
+    virtual void setRenameEnabled(bool enabled) = 0;
+    virtual void setUndoEnabled(bool enabled) = 0;        // Undo_Rename
+    virtual void setTypeBoxText(const QString& text) = 0; // Combo1
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The real platform with chosen operations failing on chosen names, for the
+// failures a test running as root cannot produce (access denied, read-only
+// media, a file vanishing between two steps).
+#include "platform/LinuxPlatform.h"
+
+#include <QMap>
+
+class FaultyPlatform : public LinuxPlatform {
+public:
+    enum class Op { SetAttributes, Rename, SetModifiedTime, SetCreationTime, Copy, Remove, Start };
+
+    void failOn(Op op, const QString& name, PlatformError error) { faults_[{op, name}] = error; }
+
+    Status setAttributes(const QString& name, std::uint32_t attributes) override {
+        return fault(Op::SetAttributes, name,
+                     [&] { return LinuxPlatform::setAttributes(name, attributes); });
+    }
+    Status rename(const QString& from, const QString& to) override {
+        return fault(Op::Rename, from, [&] { return LinuxPlatform::rename(from, to); });
+    }
+    Status setModifiedTime(const QString& name, FileStamp when) override {
+        return fault(Op::SetModifiedTime, name,
+                     [&] { return LinuxPlatform::setModifiedTime(name, when); });
+    }
+    Status setCreationTime(const QString& name, FileStamp when) override {
+        return fault(Op::SetCreationTime, name,
+                     [&] { return LinuxPlatform::setCreationTime(name, when); });
+    }
+    Status copyFile(const QString& from, const QString& to) override {
+        return fault(Op::Copy, from, [&] { return LinuxPlatform::copyFile(from, to); });
+    }
+    Status removeFile(const QString& name) override {
+        return fault(Op::Remove, name, [&] { return LinuxPlatform::removeFile(name); });
+    }
+    Status startProgram(const QStringList& argv) override {
+        return fault(Op::Start, argv.value(0), [&] { return LinuxPlatform::startProgram(argv); });
+    }
+
+private:
+    template <typename F> Status fault(Op op, const QString& name, F real) {
+        const auto found = faults_.constFind({op, name});
+        return found == faults_.constEnd() ? real() : Status(*found);
+    }
+    QMap<QPair<Op, QString>, PlatformError> faults_;
+};
