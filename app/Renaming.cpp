@@ -32,6 +32,16 @@ void Workbench::reportRenameError(const PlatformError& error, const QString& tar
 }
 
 void Workbench::StartRenaming() {
+    RenameFiles();
+    ListRefresh();
+}
+
+void Workbench::UndoRenaming() {
+    RestoreNames();
+    ListRefresh();
+}
+
+void Workbench::RenameFiles() {
     controls_.setUndoEnabled(true);
     controls_.setRenameEnabled(false);
     {
@@ -86,10 +96,9 @@ void Workbench::StartRenaming() {
         controls_.setRenameCaption(QStringLiteral("Start Renaming"));
     }
     controls_.setRenameEnabled(true);
-    ListRefresh();
 }
 
-void Workbench::UndoRenaming() {
+void Workbench::RestoreNames() {
     controls_.setUndoEnabled(false);
     controls_.setRenameEnabled(false);
     for (std::size_t index = 0; index < UndoSource.size(); ++index) {
@@ -103,5 +112,4 @@ void Workbench::UndoRenaming() {
             (void)platform_.rename(dest, source);
     }
     controls_.setRenameEnabled(true);
-    ListRefresh();
 }

@@ -35,6 +35,9 @@ public:
     void StartRenaming();
     // Renames back what the last run renamed, then lists again.
     void UndoRenaming();
+    // The two halves of those before the closing listing.
+    void RenameFiles();
+    void RestoreNames();
 
     // The file-type box text as a filter: upper case, every "*." removed.
     void setTypeFilter(const QString& boxText);

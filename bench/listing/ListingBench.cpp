@@ -3,6 +3,7 @@
 #include "app/FixedControls.h"
 #include "app/Workbench.h"
 #include "bench/support/BenchSupport.h"
+#include "bench/support/SilentUi.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 
@@ -15,14 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-class SilentUi final : public WorkbenchUi {
-public:
-    void showMessage(const QString&) override {}
-    QString askText(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
-    void letEventsRun() override {}
-};
 
 // readdir + statx + getxattr: the least a listing with attributes can do.
 std::int64_t baselineLoop(const QByteArray& path) {

@@ -1,0 +1,87 @@
+// Generation, the renaming run and its undo over a directory of N files,
+// each against the plain loop it cannot do without: one renameat2 per file.
+#include "app/FixedControls.h"
+#include "app/Workbench.h"
+#include "bench/support/BenchSupport.h"
+#include "bench/support/SilentUi.h"
+#include "platform/LinuxPlatform.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::size_t entriesIn(const QByteArray& path) {
+    std::size_t count = 0;
+    DIR* dir = ::opendir(path.constData());
+    while (const dirent* entry = ::readdir(dir))
+        count += entry->d_name[0] != '.';
+    ::closedir(dir);
+    return count;
+}
+
+// The same renames the run makes, in the same order, by plain system calls.
+void plainRenameLoop(const TextColumn& from, const TextColumn& to) {
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const QByteArray source = from.utf8(i).toByteArray();
+        const QByteArray target = to.utf8(i).toByteArray();
+        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
+                        RENAME_NOREPLACE) != 0)
+            std::perror("renameat2");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const std::int64_t count = bench::countArgument(argc, argv);
+    const QByteArray path = bench::directoryOfEmptyFiles("rename", count);
+    if (::chdir(path.constData()) != 0) {
+        std::perror("chdir");
+        return 1;
+    }
+    FileListModel list;
+    SilentUi ui;
+    FixedControls controls;
+    Workbench workbench(systemPlatform(), list, controls, ui);
+    const double listingWithGeneration = bench::seconds([&] { workbench.ListRefresh(); });
+    const double generation = bench::seconds([&] { workbench.Generate(); });
+    const double listing = listingWithGeneration - generation;
+
+    // The pairs the run will rename, in display order (all names are ASCII).
+    TextColumn sources, targets;
+    sources.reset(std::size_t(workbench.LastIndex + 1));
+    targets.reset(std::size_t(workbench.LastIndex + 1));
+    for (std::int32_t p = 0; p <= workbench.LastIndex; ++p) {
+        sources.set(std::size_t(p), QStringView(*list.SourceName(p)));
+        targets.set(std::size_t(p), QStringView(*list.DesName(p)));
+    }
+    const double baselineRename = bench::seconds([&] { plainRenameLoop(sources, targets); });
+    const double baselineUndo = bench::seconds([&] { plainRenameLoop(targets, sources); });
+
+    const double renaming = bench::seconds([&] { workbench.RenameFiles(); });
+    const std::size_t renamedAway =
+        std::size_t(::access(sources.utf8(0).toByteArray().constData(), F_OK) != 0);
+    const double undo = bench::seconds([&] { workbench.RestoreNames(); });
+    const bool restored = entriesIn(path) == std::size_t(count) &&
+                          ::access(sources.utf8(0).toByteArray().constData(), F_OK) == 0;
+
+    std::printf("files: %zu\n", entriesIn(path));
+    std::printf("listed: %d\n", workbench.LastIndex + 1);
+    std::printf("renamed_then_restored: %s\n", renamedAway && restored ? "yes" : "no");
+    bench::figure("baseline_rename_loop_s", baselineRename);
+    bench::figure("baseline_undo_loop_s", baselineUndo);
+    bench::figure("listing_s", listing);
+    bench::figure("generation_s", generation);
+    bench::figure("rename_run_s", renaming);
+    bench::figure("undo_s", undo);
+    bench::figure("ratio_generation", generation / listing);
+    bench::figure("ratio_rename", renaming / baselineRename);
+    bench::figure("ratio_undo", undo / baselineUndo);
+    bench::figure("peak_rss_mb", bench::peakRssMb());
+    return 0;
+}

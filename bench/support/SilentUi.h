@@ -1,0 +1,11 @@
+#pragma once
+// A user interface that answers nothing and shows nothing, for benchmarks.
+#include "app/WorkbenchUi.h"
+
+class SilentUi final : public WorkbenchUi {
+public:
+    void showMessage(const QString&) override {}
+    QString askText(const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+    void letEventsRun() override {}
+};
