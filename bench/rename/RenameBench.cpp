@@ -24,14 +24,16 @@ std::size_t entriesIn(const QByteArray& path) {
 }
 
 // The same renames the run makes, in the same order, by plain system calls.
-void plainRenameLoop(const TextColumn& from, const TextColumn& to) {
+// Returns how many failed.
+std::size_t plainRenameLoop(const TextColumn& from, const TextColumn& to) {
+    std::size_t failures = 0;
     for (std::size_t i = 0; i < from.size(); ++i) {
         const QByteArray source = from.utf8(i).toByteArray();
         const QByteArray target = to.utf8(i).toByteArray();
-        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                        RENAME_NOREPLACE) != 0)
-            std::perror("renameat2");
+        failures += ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
+                                RENAME_NOREPLACE) != 0;
     }
+    return failures;
 }
 
 } // namespace
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
     FixedControls controls;
     Workbench workbench(systemPlatform(), list, controls, ui);
     const double listingWithGeneration = bench::seconds([&] { workbench.ListRefresh(); });
+    // From 1,000,000 files on the listing leaves the numbering as it was; give
+    // it the width that keeps a million new names distinct.
+    controls.setZeros(QStringLiteral("0000000"));
     const double generation = bench::seconds([&] { workbench.Generate(); });
     const double listing = listingWithGeneration - generation;
 
@@ -60,8 +65,11 @@ int main(int argc, char** argv) {
         sources.set(std::size_t(p), QStringView(*list.SourceName(p)));
         targets.set(std::size_t(p), QStringView(*list.DesName(p)));
     }
-    const double baselineRename = bench::seconds([&] { plainRenameLoop(sources, targets); });
-    const double baselineUndo = bench::seconds([&] { plainRenameLoop(targets, sources); });
+    std::size_t failures = 0;
+    const double baselineRename =
+        bench::seconds([&] { failures += plainRenameLoop(sources, targets); });
+    const double baselineUndo =
+        bench::seconds([&] { failures += plainRenameLoop(targets, sources); });
 
     const double renaming = bench::seconds([&] { workbench.RenameFiles(); });
     const std::size_t renamedAway =
@@ -72,6 +80,7 @@ int main(int argc, char** argv) {
 
     std::printf("files: %zu\n", entriesIn(path));
     std::printf("listed: %d\n", workbench.LastIndex + 1);
+    std::printf("baseline_failures: %zu\n", failures);
     std::printf("renamed_then_restored: %s\n", renamedAway && restored ? "yes" : "no");
     bench::figure("baseline_rename_loop_s", baselineRename);
     bench::figure("baseline_undo_loop_s", baselineUndo);
