@@ -22,8 +22,16 @@ public:
     void setRenameEnabled(bool) override {}
     void setUndoEnabled(bool) override {}
     void setTypeBoxText(const QString&) override {}
+    QString batchCommand() const override {
+        return QStringLiteral("Filecopy Sourcefiles$ /tmp/Destnames$");
+    }
+    void addBatchCommandItem(const QString&) override {}
+    void setCommandCaption(const QString&) override {}
+    QString windowCaption() const override { return caption_; }
+    void setWindowCaption(const QString& caption) override { caption_ = caption; }
 
 private:
     QString pattern_ = QStringLiteral("New_Filename_#");
     QString zeros_ = QStringLiteral("00000");
+    QString caption_ = QStringLiteral("Vellicor 7.02 : lndustrial Version");
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The renaming workbench's shared state and procedures, free of widgets: the
 // listing of the current directory, generation of new names, the renaming
-// run and its undo.
+// run and its undo, the batch command line and the search.
 #include "app/WorkbenchControls.h"
 #include "app/WorkbenchUi.h"
 #include "filelist/FileListModel.h"
@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -38,6 +39,18 @@ public:
     // The two halves of those before the closing listing.
     void RenameFiles();
     void RestoreNames();
+
+    // "Execute": runs the batch command template once per listed file, in
+    // display order, or once when it holds no placeholder; stops at the first
+    // error with its message.
+    void Execute();
+    // "CMD": opens the desktop's terminal in the current directory.
+    void OpenCommandInterpreter();
+    // The Search menu: the listed files whose names, or contents, hold the
+    // text asked for become the new listing.
+    enum class SearchScope { FileNames, FileContents };
+    void Search(SearchScope scope);
+    std::size_t searchPieceSize = 1 << 20; // bytes read at a time; a seam for tests
 
     // The file-type box text as a filter: upper case, every "*." removed.
     void setTypeFilter(const QString& boxText);

@@ -30,4 +30,12 @@ public:
     virtual void setRenameEnabled(bool enabled) = 0;
     virtual void setUndoEnabled(bool enabled) = 0;        // Undo_Rename
     virtual void setTypeBoxText(const QString& text) = 0; // Combo1
+
+    // Batch command line and search.
+    virtual QString batchCommand() const = 0; // Text3's text
+    // Appends an item to Text3's drop-down list, the box's text unchanged.
+    virtual void addBatchCommandItem(const QString& text) = 0;
+    virtual void setCommandCaption(const QString& text) = 0; // CMDr
+    virtual QString windowCaption() const = 0;               // the main window's title
+    virtual void setWindowCaption(const QString& caption) = 0;
 };

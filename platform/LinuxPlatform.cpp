@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -403,6 +404,27 @@ Result<QByteArray> LinuxPlatform::readWholeFile(const QString& name) const {
             return PlatformError::fromErrno(errno);
         }
         content.append(buffer, got);
+    }
+}
+
+Status LinuxPlatform::readInPieces(const QString& name, std::size_t pieceSize,
+                                   const std::function<bool(QByteArrayView)>& piece) const {
+    UniqueFd fd(::open(encodeFileName(name).constData(), O_RDONLY | O_CLOEXEC));
+    if (!fd)
+        return Status::fromErrno(errno);
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    std::vector<char> buffer(std::max<std::size_t>(pieceSize, 1));
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+        if (got == 0)
+            return {};
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::fromErrno(errno);
+        }
+        if (!piece(QByteArrayView(buffer.data(), got)))
+            return {};
     }
 }
 

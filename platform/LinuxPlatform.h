@@ -21,6 +21,8 @@ public:
     Status copyFile(const QString& from, const QString& to) override;
     Status removeFile(const QString& name) override;
     Result<QByteArray> readWholeFile(const QString& name) const override;
+    Status readInPieces(const QString& name, std::size_t pieceSize,
+                        const std::function<bool(QByteArrayView)>& piece) const override;
     Status startProgram(const QStringList& argv) override;
     Status openWithShell(const QString& target) override;
     bool isProgram(const QString& name) const override;

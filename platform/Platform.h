@@ -5,8 +5,10 @@
 #include "platform/FileStamp.h"
 #include "platform/PlatformError.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -58,6 +60,10 @@ public:
     virtual Status copyFile(const QString& from, const QString& to) = 0;
     virtual Status removeFile(const QString& name) = 0;
     virtual Result<QByteArray> readWholeFile(const QString& name) const = 0;
+    // Reads a file from its start in pieces of at most pieceSize bytes, until
+    // its end or until piece returns false, so no file has to fit in memory.
+    virtual Status readInPieces(const QString& name, std::size_t pieceSize,
+                                const std::function<bool(QByteArrayView)>& piece) const = 0;
 
     // Starts a program from an argument vector, no shell, without waiting.
     virtual Status startProgram(const QStringList& argv) = 0;

@@ -23,6 +23,14 @@ public:
     void setRenameEnabled(bool enabled) override { renameEnabled = enabled; }
     void setUndoEnabled(bool enabled) override { undoEnabled = enabled; }
     void setTypeBoxText(const QString& text) override { typeBox = text; }
+    QString batchCommand() const override { return Text3; }
+    void addBatchCommandItem(const QString& text) override { Text3Items << text; }
+    void setCommandCaption(const QString& text) override { CMDr << text; }
+    QString windowCaption() const override { return caption; }
+    void setWindowCaption(const QString& text) override {
+        caption = text;
+        captionHistory << text;
+    }
 
     QString Text1 = QStringLiteral("New_Filename_#");
     QString Text2 = QStringLiteral(".???");
@@ -35,4 +43,9 @@ public:
     bool renameEnabled = true;
     bool undoEnabled = false;
     QString typeBox;
+    QString Text3 = QStringLiteral("Filecopy Sourcefiles$ /tmp/Destnames$");
+    QStringList Text3Items;
+    QStringList CMDr; // every caption shown, in order
+    QString caption = QStringLiteral("Vellicor 7.02 : lndustrial Version");
+    QStringList captionHistory;
 };

@@ -1,0 +1,177 @@
+#include "app/CommandTemplate.h"
+#include "app/Wildcard.h"
+#include "app/Workbench.h"
+#include "platform/FileAttributes.h"
+
+#include <QList>
+
+namespace {
+
+// The Debian alternative first, then terminals common on other desktops.
+constexpr const char* kTerminals[] = {"x-terminal-emulator", "gnome-terminal", "konsole",
+                                      "xfce4-terminal", "xterm"};
+
+QString batchErrorMessage(ErrorKind kind) {
+    return kind == ErrorKind::FileNotFound
+               ? QStringLiteral("Executable File Not Found...")
+               : QStringLiteral("Drive, File, Admin Error Encountered...");
+}
+
+bool isInternalTemplate(const QString& commandTemplate) {
+    return commandTemplate.contains(QStringLiteral("SetFileAttributes")) ||
+           commandTemplate.contains(QStringLiteral("Delete")) ||
+           commandTemplate.contains(QStringLiteral("Filecopy"));
+}
+
+QString joinPath(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// The folder part of a path: "." for a bare name, "/" for one at the root.
+QString folderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// Runs the internal commands and the launcher for one template.
+class BatchRun {
+public:
+    BatchRun(Platform& platform, const FileListModel& list, WorkbenchControls& controls)
+        : platform_(platform), list_(list), controls_(controls),
+          directory_(platform.currentDirectory()) {}
+
+    Status internalCommands(const QStringList& words, std::uint32_t attributes, std::int32_t last) {
+        for (std::int32_t i = 0; i <= last; ++i) {
+            const QList<CommandWord> line = fillWords(words, sourcePath(i), destName(i));
+            controls_.setCommandCaption(commandLineText(line));
+            if (const Status done = internalCommand(line, attributes); !done)
+                return done;
+        }
+        return {};
+    }
+
+    Status startOncePerFile(const QStringList& words, std::int32_t last) {
+        for (std::int32_t i = 0; i <= last; ++i) {
+            const QList<CommandWord> line = fillWords(words, sourcePath(i), destName(i));
+            controls_.setCommandCaption(commandLineText(line));
+            QStringList argv;
+            for (const CommandWord& word : line)
+                argv.append(word.text);
+            if (const Status started = platform_.startProgram(argv); !started)
+                return started;
+        }
+        return {};
+    }
+
+private:
+    QString sourcePath(std::int32_t position) const {
+        return joinPath(directory_, list_.SourceName(position).value_or(QString()));
+    }
+    QString destName(std::int32_t position) const {
+        return list_.DesName(position).value_or(QString());
+    }
+
+    // A missing word is an error, as in a command line cut short.
+    Status internalCommand(const QList<CommandWord>& line, std::uint32_t attributes) {
+        const QString& command = line.first().text;
+        const bool copy = command == QStringLiteral("Filecopy");
+        if (!copy && command != QStringLiteral("Delete") &&
+            command != QStringLiteral("SetFileAttributes"))
+            return {};
+        if (line.size() < (copy ? 3 : 2))
+            return PlatformError::other(EINVAL);
+        const QString& name = line[1].text;
+        if (copy) {
+            const QString& target = line[2].text;
+            const Status copied = platform_.copyFile(name, target);
+            // Which of the two paths was not found decides the message.
+            return reported(copied, platform_.attributes(name) ? target : name);
+        }
+        if (command == QStringLiteral("Delete"))
+            return deleteMatching(line[1]);
+        return reported(platform_.setAttributes(name, attributes), name);
+    }
+
+    // Expands only the wildcards the user typed, and only in the last part
+    // of the path; anything else names exactly one file.
+    Status deleteMatching(const CommandWord& word) {
+        const qsizetype start = word.text.lastIndexOf(QLatin1Char('/')) + 1;
+        const QStringView pattern = QStringView(word.text).sliced(start);
+        const QList<bool> wildcard = word.wildcard.sliced(start);
+        if (!wildcard.contains(true))
+            return reported(platform_.removeFile(word.text), word.text);
+        const QString folder = folderOf(word.text);
+        QStringList matches;
+        const Status listed = platform_.enumerate(folder, [&](const DirEntry& entry) {
+            const bool directory =
+                entry.attributes && (*entry.attributes & FileAttribute::Directory);
+            // As in a shell, only a typed "." matches a leading one (hidden files).
+            const bool dotMatched =
+                !entry.name.startsWith(QLatin1Char('.')) || pattern.startsWith(QLatin1Char('.'));
+            if (!directory && dotMatched && wildcardMatch(pattern, wildcard, entry.name))
+                matches.append(start == 0 ? entry.name : joinPath(folder, entry.name));
+            return true;
+        });
+        if (!listed) // a folder that is missing or cannot be read: a path error
+            return PlatformError::other(listed.error().code);
+        if (matches.isEmpty())
+            return PlatformError{ErrorKind::FileNotFound, ENOENT};
+        for (const QString& match : matches) {
+            if (const Status removed = platform_.removeFile(match); !removed)
+                return removed;
+        }
+        return {};
+    }
+
+    // The system reports a missing folder on the way as "not found" too; to
+    // the user only a missing file itself is "file not found".
+    Status reported(const Status& status, const QString& path) const {
+        if (status || status.kind() != ErrorKind::FileNotFound)
+            return status;
+        const auto folder = platform_.attributes(folderOf(path));
+        if (folder && (*folder & FileAttribute::Directory))
+            return status;
+        return PlatformError::other(status.error().code);
+    }
+
+    Platform& platform_;
+    const FileListModel& list_;
+    WorkbenchControls& controls_;
+    const QString directory_;
+};
+
+} // namespace
+
+void Workbench::Execute() {
+    const std::uint32_t attributes = (controls_.readOnlyChecked() ? FileAttribute::ReadOnly : 0) |
+                                     (controls_.hiddenChecked() ? FileAttribute::Hidden : 0) |
+                                     (controls_.systemChecked() ? FileAttribute::System : 0);
+    const QString commandTemplate = controls_.batchCommand();
+    controls_.addBatchCommandItem(commandTemplate);
+    QStringList words = templateWords(commandTemplate);
+    BatchRun run(platform_, list_, controls_);
+    Status status;
+    if (isInternalTemplate(commandTemplate)) {
+        status = run.internalCommands(words, attributes, LastIndex);
+    } else {
+        // A program's arguments are separated by runs of blanks.
+        words.removeAll(QString());
+        if (!holdsPlaceholder(commandTemplate))
+            status = platform_.startProgram(words);
+        else
+            status = run.startOncePerFile(words, LastIndex);
+    }
+    if (!status)
+        ui_.showMessage(batchErrorMessage(status.kind()));
+}
+
+void Workbench::OpenCommandInterpreter() {
+    Status started = PlatformError{ErrorKind::FileNotFound, ENOENT};
+    for (const char* terminal : kTerminals) {
+        started = platform_.startProgram({QLatin1String(terminal)});
+        if (started || started.kind() != ErrorKind::FileNotFound)
+            break;
+    }
+    if (!started)
+        ui_.showMessage(batchErrorMessage(started.kind()));
+}

@@ -1,0 +1,77 @@
+#include "app/RowBuilder.h"
+#include "app/StreamingFind.h"
+#include "app/Workbench.h"
+
+#include <optional>
+
+namespace {
+
+const QString kSearchTitle = QStringLiteral("Search");
+const QString kNamesPrompt = QStringLiteral("Search current filename list for :");
+const QString kContentsPrompt =
+    QStringLiteral("Search inside all files in the current file list for :\n\n"
+                   "This will open each and every file in the current directory and search for "
+                   "the selected character string. Files with the search string will be "
+                   "displayed when search is finished. (Upper and lower case charaters are "
+                   "different)");
+
+// Reads piece by piece, so a file larger than memory is searched too; a
+// file that cannot be opened or read is no hit.
+bool fileHolds(const Platform& platform, const QString& name, const QByteArray& needle,
+               std::size_t pieceSize) {
+    StreamingFind find(needle);
+    (void)platform.readInPieces(name, pieceSize,
+                                [&](QByteArrayView piece) { return !find.feed(piece); });
+    return find.found();
+}
+
+// What the listing knows of a file, read again for its row in the hits.
+DirEntry entryOf(const Platform& platform, const QString& name) {
+    DirEntry entry;
+    entry.name = name;
+    if (const auto times = platform.fileTimes(name)) {
+        entry.creation = times->creation;
+        entry.modified = times->modified;
+    }
+    if (const auto length = platform.fileLength(name))
+        entry.size = *length;
+    return entry;
+}
+
+} // namespace
+
+void Workbench::Search(SearchScope scope) {
+    const bool contents = scope == SearchScope::FileContents;
+    const QString caption = controls_.windowCaption();
+    const QString text = ui_.askText(contents ? kContentsPrompt : kNamesPrompt, kSearchTitle);
+    if (contents && text.isEmpty())
+        return;
+    std::optional<BusyPointer> busy;
+    if (contents)
+        busy.emplace(ui_);
+    const QByteArray needle = text.toUtf8();
+    RowBuilder builder;
+    RowTexts hits;
+    const std::int32_t last = LastIndex;
+    for (std::int32_t i = 0; i <= last; ++i) {
+        const QString name = list_.SourceName(i).value_or(QString());
+        bool hit = false;
+        if (contents) {
+            ui_.letEventsRun();
+            controls_.setWindowCaption(QStringLiteral("Searching File ") + name);
+            hit = fileHolds(platform_, name, needle, searchPieceSize);
+        } else {
+            hit = name.contains(text);
+        }
+        if (hit)
+            hits.append(builder.rowText(entryOf(platform_, name)));
+    }
+    if (hits.size() == 0) {
+        ui_.showMessage(QStringLiteral("No files found..."));
+    } else {
+        list_.AddArray(hits);
+        LastIndex = std::int32_t(hits.upperIndex());
+        Generate();
+    }
+    controls_.setWindowCaption(caption);
+}
