@@ -30,7 +30,8 @@ public:
 
     explicit FileListModel(QObject* parent = nullptr);
 
-    // Replaces all rows: identity order, nothing selected, view at the top.
+    // Replaces all rows: identity order, nothing selected, view at the top,
+    // and no column counts as sorted.
     void AddArray(const RowTexts& MyArray);
     void NameButton(int index, const QString& TitleString);
     void ASearchTypes(int Tis, int Tis2);
