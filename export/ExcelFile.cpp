@@ -2,15 +2,13 @@
 
 #include "Cp1252.h"
 #include "FileError.h"
+#include "OutputFile.h"
 
 #include <QFile>
 #include <QLocale>
 #include <bit>
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 constexpr quint16 kBof = 9;
@@ -78,12 +76,6 @@ std::optional<double> toNumber(const QVariant& value) {
                               : value.toDouble(&ok);
     return ok ? std::optional<double>(number) : std::nullopt;
 }
-
-qint16 writeFailure(const QIODevice& device) {
-    const auto* file = qobject_cast<const QFileDevice*>(&device);
-    return file && file->error() == QFileDevice::ResourceError ? FileError::DiskFull
-                                                               : FileError::DeviceIoError;
-}
 } // namespace
 
 ExcelFile::ExcelFile() = default;
@@ -96,17 +88,10 @@ ExcelFile::~ExcelFile() {
 qint16 ExcelFile::CreateFile(const QString& FileName) {
     if (device_)
         return FileError::FileAlreadyOpen;
-    // Truncated, so no bytes of an older file survive behind the new records.
-    const int fd = ::open(QFile::encodeName(FileName).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return FileError::fromErrno(errno);
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return FileError::PathFileAccessError;
-    }
-    ownedFile_ = std::move(file);
+    OutputFile opened = createOutputFile(FileName);
+    if (opened.status != FileError::None)
+        return opened.status;
+    ownedFile_ = std::move(opened.file);
     return start(*ownedFile_);
 }
 
@@ -129,7 +114,7 @@ qint16 ExcelFile::CloseFile() {
     qint16 status = write(Record(kEof).done());
     auto* file = qobject_cast<QFileDevice*>(device_);
     if (file && !file->flush() && status == FileError::None)
-        status = writeFailure(*file);
+        status = writeFailureStatus(*file);
     device_->close();
     device_ = nullptr;
     ownedFile_.reset();
@@ -240,5 +225,5 @@ qint16 ExcelFile::write(const QByteArray& record) {
         return FileError::BadFileNameOrNumber;
     if (device_->write(record) == record.size())
         return FileError::None;
-    return writeFailure(*device_);
+    return writeFailureStatus(*device_);
 }

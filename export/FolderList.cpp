@@ -1,0 +1,80 @@
+#include "FolderList.h"
+
+#include "platform/FileAttributes.h"
+#include "platform/Platform.h"
+
+#include <QCollator>
+#include <QDir>
+#include <algorithm>
+
+namespace {
+constexpr int kPathRole = Qt::UserRole;
+
+QString joined(const QString& directory, const QString& name) {
+    return directory == u"/" ? directory + name : directory + QLatin1Char('/') + name;
+}
+
+QStringList ancestorsOf(const QString& directory) {
+    QStringList chain{QStringLiteral("/")};
+    for (const QString& part : directory.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        chain.append(joined(chain.last(), part));
+    return chain;
+}
+} // namespace
+
+FolderList::FolderList(Platform& platform, QWidget* parent)
+    : QListWidget(parent), platform_(platform) {
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
+}
+
+QString FolderList::pathAt(int row) const {
+    const QListWidgetItem* entry = item(row);
+    return entry ? entry->data(kPathRole).toString() : QString();
+}
+
+bool FolderList::setPath(const QString& directory) {
+    const QString clean = QDir::cleanPath(directory);
+    if (!fill(clean))
+        return false;
+    if (clean != path_) {
+        path_ = clean;
+        emit changed(path_);
+    }
+    return true;
+}
+
+void FolderList::reread() {
+    QString directory = path_;
+    while (!setPath(directory) && directory != u"/")
+        directory = QDir::cleanPath(directory + QStringLiteral("/.."));
+}
+
+bool FolderList::fill(const QString& directory) {
+    QStringList subdirectories;
+    const Status read = platform_.enumerate(directory, [&](const DirEntry& entry) {
+        const std::uint32_t attributes = entry.attributes.value_or(0);
+        if ((attributes & FileAttribute::Directory) && !(attributes & FileAttribute::Hidden))
+            subdirectories.append(entry.name);
+        return true;
+    });
+    if (!read)
+        return false;
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(subdirectories.begin(), subdirectories.end(), collator);
+
+    clear();
+    const auto add = [this](const QString& label, const QString& path, int depth) {
+        auto* entry = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + label, this);
+        entry->setData(kPathRole, path);
+    };
+    const QStringList chain = ancestorsOf(directory);
+    for (int depth = 0; depth < chain.size(); ++depth)
+        add(depth == 0 ? chain[0] : chain[depth].section(QLatin1Char('/'), -1), chain[depth],
+            depth);
+    setCurrentRow(int(chain.size()) - 1);
+    for (const QString& name : subdirectories)
+        add(name, joined(directory, name), int(chain.size()));
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The save dialog's directory list: the directory's ancestors from the root,
+// then its subdirectories, each indented by its depth. Activating an entry
+// enters it. Names come from the platform layer, so every directory can be
+// entered whatever bytes its name holds.
+#include <QListWidget>
+#include <QString>
+
+class Platform;
+
+class FolderList : public QListWidget {
+    Q_OBJECT
+public:
+    FolderList(Platform& platform, QWidget* parent);
+
+    const QString& path() const { return path_; }
+    // False, with nothing changed, when the directory cannot be read.
+    bool setPath(const QString& directory);
+    // Reads the entries again; a directory that is gone gives way to the
+    // nearest ancestor that can still be read.
+    void reread();
+    // The full path of the entry at row.
+    QString pathAt(int row) const;
+
+signals:
+    void changed(const QString& path);
+
+private:
+    bool fill(const QString& directory);
+
+    Platform& platform_;
+    QString path_;
+};

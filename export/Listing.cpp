@@ -1,0 +1,50 @@
+#include "Listing.h"
+
+#include "FileError.h"
+#include "filelist/FileListModel.h"
+#include "platform/Platform.h"
+
+#include <utility>
+
+Listing::Listing(const FileListModel& model, QString directory, std::vector<std::int32_t> rows,
+                 std::vector<qint64> sizes)
+    : model_(model), directory_(std::move(directory)), rows_(std::move(rows)),
+      sizes_(std::move(sizes)) {}
+
+ListingRow Listing::row(std::size_t position) const {
+    const std::int32_t row = rows_[position];
+    return {model_.cellText(FileListModel::NoColumn, row),
+            model_.cellText(FileListModel::Date1Column, row), sizes_[position],
+            model_.cellText(FileListModel::SourceColumn, row)};
+}
+
+namespace {
+QString pathIn(const QString& directory, const QString& name) {
+    return directory.endsWith(QLatin1Char('/')) ? directory + name
+                                                : directory + QLatin1Char('/') + name;
+}
+
+qint16 lengthError(const PlatformError& error) {
+    if (error.kind == ErrorKind::FileNotFound)
+        return FileError::FileNotFound;
+    return error.code == 0 ? FileError::PathFileAccessError : FileError::fromErrno(error.code);
+}
+} // namespace
+
+std::variant<Listing, qint16> readListing(const FileListModel& model, const Platform& platform,
+                                          const QString& directory) {
+    std::vector<std::int32_t> rows;
+    std::vector<qint64> sizes;
+    for (std::int32_t position = 0; position < model.rowCount(); ++position) {
+        const std::int32_t row = model.rowAt(position);
+        const QString name = model.cellText(FileListModel::SourceColumn, row);
+        if (name.isEmpty())
+            continue;
+        const Result<std::int64_t> length = platform.fileLength(pathIn(directory, name));
+        if (!length)
+            return lengthError(length.error());
+        rows.push_back(row);
+        sizes.push_back(*length);
+    }
+    return Listing(model, directory, std::move(rows), std::move(sizes));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The listing as the export writers and printing see it: the title and, in
+// display order, each listed file's number, creation-date text, name and its
+// length read from disk when the listing was taken.
+#include <QString>
+#include <QtGlobal>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+class FileListModel;
+class Platform;
+
+struct ListingRow {
+    QString number;
+    QString date;
+    qint64 size = 0;
+    QString name;
+};
+
+class Listing {
+public:
+    Listing(const FileListModel& model, QString directory, std::vector<std::int32_t> rows,
+            std::vector<qint64> sizes);
+
+    // "Directory " and the listed directory.
+    QString title() const { return QStringLiteral("Directory ") + directory_; }
+    std::size_t size() const { return rows_.size(); }
+    ListingRow row(std::size_t position) const;
+
+private:
+    const FileListModel& model_;
+    QString directory_;
+    std::vector<std::int32_t> rows_; // model row index per listed position
+    std::vector<qint64> sizes_;
+};
+
+// Reads every listed file's length, in display order, in the directory the
+// list shows. Rows without a file name (the placeholder of an empty listing)
+// are no files and are left out. Fails with the file error number of the
+// first length that cannot be read.
+std::variant<Listing, qint16> readListing(const FileListModel& model, const Platform& platform,
+                                          const QString& directory);

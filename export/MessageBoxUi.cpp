@@ -1,0 +1,20 @@
+#include "MessageBoxUi.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+void MessageBoxUi::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, owner_);
+    box.exec();
+}
+
+void MessageBoxUi::resetPointer() {
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+double screenTwipsPerPixel(const QWidget& widget) {
+    return 1440.0 / widget.logicalDpiX();
+}

@@ -1,0 +1,9 @@
+#include "PrintSelection.h"
+
+#include "filelist/FileListModel.h"
+
+std::int32_t PrintSelection(const FileListModel& list, std::int32_t SeeIfSelected) {
+    if (!list.validIndex(SeeIfSelected) || list.SelList[std::size_t(SeeIfSelected)] != 1)
+        return -1;
+    return list.GetContentNo(SeeIfSelected).value_or(-1);
+}

@@ -1,0 +1,105 @@
+#include "PrintSource.h"
+
+#include "DiskErrors.h"
+#include "ExportUi.h"
+#include "Listing.h"
+#include "common/Rnd.h"
+#include "platform/Platform.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+constexpr double kTwipsPerInch = 1440;
+
+// Writes lines from the top of the printable area and starts a new page
+// where the next line would not fit.
+class TextCursor {
+public:
+    using Cells = std::initializer_list<std::pair<int, QString>>; // x and text
+
+    TextCursor(QPainter& painter, QPrinter& printer) : painter_(painter), printer_(printer) {}
+
+    void setBold(bool bold) {
+        QFont font = painter_.font();
+        font.setBold(bold);
+        painter_.setFont(font);
+    }
+    // False when the printer refused a new page.
+    bool line(Cells cells) {
+        const int height = painter_.fontMetrics().lineSpacing();
+        if (y_ > 0 && y_ + height > printer_.height()) {
+            if (!printer_.newPage())
+                return false;
+            y_ = 0;
+        }
+        for (const auto& [x, text] : cells)
+            painter_.drawText(QPoint(x, y_ + painter_.fontMetrics().ascent()), text);
+        y_ += height;
+        return true;
+    }
+
+private:
+    QPainter& painter_;
+    QPrinter& printer_;
+    int y_ = 0;
+};
+
+// A printed number has a blank for its sign before it and a blank after it.
+QString printedNumber(const QString& digits) {
+    return QLatin1Char(' ') + digits + QLatin1Char(' ');
+}
+} // namespace
+
+bool printListing(const Listing& listing, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double width = printer.width();
+    const int x0 = 0;
+    const int x1 = int(rnd(0.07 * width));
+    const int x2 = x1 + int(rnd(0.2 * width));
+    const int x3 = x2 + int(rnd(1400 * printer.resolution() / kTwipsPerInch));
+
+    TextCursor cursor(painter, printer);
+    cursor.setBold(true);
+    bool ok = cursor.line({{x0, listing.title()}}) && cursor.line({}) &&
+              cursor.line({{x0, QStringLiteral("No.")},
+                           {x1, QStringLiteral("Date/Time")},
+                           {x2, QStringLiteral("Byte Size")},
+                           {x3, QStringLiteral("Filename")}}) &&
+              cursor.line({});
+    cursor.setBold(false);
+    for (std::size_t position = 0; ok && position < listing.size(); ++position) {
+        const ListingRow row = listing.row(position);
+        ok = cursor.line({{x0, printedNumber(row.number)},
+                          {x1, row.date},
+                          {x2, printedNumber(QString::number(row.size))},
+                          {x3, row.name}});
+    }
+    return painter.end() && ok;
+}
+
+void PrintSource(const FileListModel& list, const Platform& platform, ExportUi& ui,
+                 QPrinter& printer) {
+    auto read = readListing(list, platform, platform.currentDirectory());
+    if (const qint16* error = std::get_if<qint16>(&read)) {
+        DiskErrors(*error, ui);
+        return;
+    }
+    if (!printListing(std::get<Listing>(read), printer))
+        ui.showMessage(kPrinterErrorMessage);
+}
+
+void PrintSource(const FileListModel& list, const Platform& platform, ExportUi& ui) {
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull()) {
+        ui.showMessage(kPrinterErrorMessage);
+        return;
+    }
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    PrintSource(list, platform, ui, printer);
+}

@@ -1,0 +1,71 @@
+#include "SaveSource.h"
+
+#include "CsvListing.h"
+#include "DiskErrors.h"
+#include "ExcelFile.h"
+#include "ExportUi.h"
+#include "FileError.h"
+#include "Listing.h"
+#include "NameExt.h"
+#include "OutputFile.h"
+#include "RtfListing.h"
+#include "SaveTargetPrompt.h"
+#include "SpreadsheetListing.h"
+#include "platform/Platform.h"
+
+namespace {
+using TextWriter = qint16 (*)(const Listing&, QIODevice&);
+
+qint16 saveText(const Listing& listing, const QString& fileName, TextWriter writer) {
+    OutputFile out = createOutputFile(fileName);
+    if (out.status != FileError::None)
+        return out.status;
+    qint16 status = writer(listing, *out.file);
+    if (status == FileError::None && !out.file->flush())
+        status = writeFailureStatus(*out.file);
+    return status;
+}
+
+qint16 saveSpreadsheet(const Listing& listing, const QString& fileName, double twipsPerPixel,
+                       ExportUi& ui) {
+    ExcelFile excel;
+    qint16 status = excel.CreateFile(fileName);
+    if (status != FileError::None)
+        return status;
+    const SpreadsheetResult written =
+        writeSpreadsheetListing(listing, excel, spreadsheetColumns(twipsPerPixel));
+    const qint16 closed = excel.CloseFile();
+    status = written.status != FileError::None ? written.status : closed;
+    if (status == FileError::None && written.rowsLeftOut > 0)
+        ui.showMessage(QStringLiteral("The spreadsheet file holds the first %1 files only.")
+                           .arg(listing.size() - written.rowsLeftOut));
+    return status;
+}
+} // namespace
+
+QString savedFileName(const QString& chosen, const QString& type) {
+    return NameExt(chosen) + QLatin1Char('.') + type;
+}
+
+void SaveSource(const FileListModel& list, Platform& platform, SaveTargetPrompt& prompt,
+                ExportUi& ui, double twipsPerPixel) {
+    // Taken before the dialog, which may be browsing another directory.
+    const QString directory = platform.currentDirectory();
+    const std::optional<SaveTarget> target = prompt.askSaveTarget();
+    if (!target)
+        return;
+    const QString fileName = savedFileName(target->fileName, target->type);
+
+    auto read = readListing(list, platform, directory);
+    if (const qint16* error = std::get_if<qint16>(&read)) {
+        DiskErrors(*error, ui);
+        return;
+    }
+    const Listing& listing = std::get<Listing>(read);
+    const QString type = target->type.toLower();
+    const qint16 status = type == u"rtf"   ? saveText(listing, fileName, writeRtfListing)
+                          : type == u"csv" ? saveText(listing, fileName, writeCsvListing)
+                                           : saveSpreadsheet(listing, fileName, twipsPerPixel, ui);
+    if (status != FileError::None)
+        DiskErrors(status, ui);
+}
