@@ -8,7 +8,16 @@
 
 class FaultyPlatform : public LinuxPlatform {
 public:
-    enum class Op { SetAttributes, Rename, SetModifiedTime, SetCreationTime, Copy, Remove, Start };
+    enum class Op {
+        SetAttributes,
+        Rename,
+        SetModifiedTime,
+        SetCreationTime,
+        Copy,
+        Remove,
+        Start,
+        ChangeDirectory
+    };
 
     void failOn(Op op, const QString& name, PlatformError error) { faults_[{op, name}] = error; }
 
@@ -32,6 +41,10 @@ public:
     }
     Status removeFile(const QString& name) override {
         return fault(Op::Remove, name, [&] { return LinuxPlatform::removeFile(name); });
+    }
+    Status changeDirectory(const QString& path) override {
+        return fault(Op::ChangeDirectory, path,
+                     [&] { return LinuxPlatform::changeDirectory(path); });
     }
     Status startProgram(const QStringList& argv) override {
         return fault(Op::Start, argv.value(0), [&] { return LinuxPlatform::startProgram(argv); });

@@ -1,0 +1,29 @@
+#include "DialogUi.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+void DialogUi::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                    owner_);
+    box.exec();
+}
+
+QString DialogUi::askText(const QString& prompt, const QString& title) {
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(owner_, title, prompt, QLineEdit::Normal, {}, &accepted);
+    return accepted ? text : QString();
+}
+
+void DialogUi::setBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void DialogUi::letEventsRun() {
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The drop-down directory list: the current directory's ancestors, then its
+// subdirectories. Names come from the platform layer, so every directory,
+// whatever bytes its name holds, can be entered.
+#include <QListWidget>
+
+class Platform;
+
+class DirectoryList : public QListWidget {
+    Q_OBJECT
+public:
+    DirectoryList(Platform& platform, QWidget* parent);
+
+    void pointAt(const QString& directory);
+    const QString& directory() const { return directory_; }
+    // The full path of the entry at row.
+    QString pathAt(int row) const;
+
+signals:
+    void directoryClicked(const QString& path);
+    void focusLost();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Platform& platform_;
+    QString directory_;
+};

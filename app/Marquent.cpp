@@ -1,0 +1,479 @@
+#include "Marquent.h"
+
+#include "app/DialogUi.h"
+#include "app/DirectoryList.h"
+#include "app/KeyFilter.h"
+#include "app/NameRules.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+const QString kWindowCaption = QStringLiteral("Vellicor 7.02 : lndustrial Version");
+constexpr int kMinimumInnerWidth = 800;
+constexpr int kSnapOuterWidth = 810;
+constexpr int kMinimumInnerHeight = 260;
+constexpr int kSnapOuterHeight = 318;
+
+QFont arial(double points, bool bold = false, bool italic = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+template <typename W>
+W* place(W* widget, const char* name, int x, int y, int w, int h, const QString& tip = {}) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    widget->setFont(arial(9));
+    if (!tip.isEmpty())
+        widget->setToolTip(tip);
+    return widget;
+}
+
+QComboBox* editableList(QWidget* parent, const QStringList& items, const QString& text) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setEditText(text);
+    return box;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& title) {
+    auto* box = new QGroupBox(title, parent);
+    box->setFlat(false);
+    return box;
+}
+
+QString withTempDirectory(QString text) {
+    return text.replace(QStringLiteral("C:\\Temp\\"), QDir::tempPath() + QLatin1Char('/'));
+}
+
+} // namespace
+
+Marquent::Marquent(Platform& platform, WorkbenchUi* ui, QWidget* parent)
+    : QMainWindow(parent), platform_(platform),
+      ownUi_(ui ? nullptr : std::make_unique<DialogUi>(this)), ui_(ui ? *ui : *ownUi_),
+      workbench_(new Workbench(platform, list_, static_cast<WorkbenchControls&>(*this), ui_)) {
+    setObjectName(QStringLiteral("Marquent"));
+    setWindowTitle(kWindowCaption);
+    setFont(arial(9));
+    setCentralWidget(new QWidget(this));
+    createControls();
+    createMenus();
+    connectControls();
+    centralWidget()->installEventFilter(this);
+    move(15, 57);
+    resize(898, 501);
+    startUp();
+}
+
+Marquent::~Marquent() = default;
+
+void Marquent::createControls() {
+    QWidget* area = centralWidget();
+
+    Frame4 = place(frame(area, QStringLiteral("Drive :")), "Frame4", 6, 3, 73, 44);
+    drvList = place(new QComboBox(Frame4), "drvList", 9, 15, 59, 23);
+
+    Frame3 = place(frame(area, QStringLiteral("Directory :")), "Frame3", 84, 3, 597, 44);
+    Dr = place(new QLineEdit(Frame3), "Dr", 9, 15, 451, 22,
+               QStringLiteral("Select Source Directory..."));
+    Combo1 = place(
+        editableList(Frame3,
+                     {QStringLiteral("*.JPG"), QStringLiteral("*.GIF"), QStringLiteral("*.PNG"),
+                      QStringLiteral("*.DOC"), QStringLiteral("*.TXT"), QStringLiteral("*.*"),
+                      QStringLiteral("*.OCX"), QStringLiteral("*.DLL"), QStringLiteral("*.ZIP"),
+                      QStringLiteral("*.RAR"), QStringLiteral("*.HTM"), QStringLiteral("*.MP3")},
+                     QStringLiteral("*.*")),
+        "Combo1", 465, 15, 65, 23, QStringLiteral("Selected File Type..."));
+    Command4 =
+        place(new QPushButton(QStringLiteral("Select"), Frame3), "Command4", 534, 15, 55, 22);
+
+    ListPlus1 = place(new QWidget(area), "ListPlus1", 6, 51, 784, 309,
+                      QStringLiteral("Double click to open file..."));
+
+    Frame1 = place(frame(area, QStringLiteral("Generate Filenames  :")), "Frame1", 6, 363, 678, 82);
+    Text1 =
+        place(editableList(Frame1,
+                           {QStringLiteral("File#"), QStringLiteral("Case"),
+                            QStringLiteral("LowerCase"), QStringLiteral("UpperCase"),
+                            QStringLiteral("Replace Only"), QStringLiteral("Same"),
+                            QStringLiteral("Random Lowercase"), QStringLiteral("Random UPPERcase")},
+                           QStringLiteral("New_Filename_#")),
+              "Text1", 8, 19, 411, 23,
+              QStringLiteral(
+                  "Filename and number, # is where the number will be placed in the filename..."));
+    Text1->setFont(arial(9, true));
+    Text1->lineEdit()->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
+    Text2 =
+        place(editableList(Frame1,
+                           {QStringLiteral(".???"), QStringLiteral(".jpg"), QStringLiteral(".png"),
+                            QStringLiteral(".gif"), QStringLiteral(".doc"), QStringLiteral(".mp3")},
+                           QStringLiteral(".???")),
+              "Text2", 423, 19, 57, 23, QStringLiteral("Change File Extentions or Not ..."));
+    Zeros = place(
+        editableList(Frame1,
+                     {QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("000"),
+                      QStringLiteral("0000"), QStringLiteral("00000"), QStringLiteral("000000")},
+                     QStringLiteral("00000")),
+        "Zeros", 487, 19, 81, 23, QStringLiteral("Type of numbering..."));
+    Command2 = place(new QPushButton(QStringLiteral("Generate"), Frame1), "Command2", 579, 15, 89,
+                     25, QStringLiteral("Create New filenames..."));
+    Command2->setFont(arial(9.75, true, true));
+    Label1[0] = place(new QLabel(QStringLiteral("Replace :"), Frame1), "Label1(0)", 8, 51, 57, 17);
+    Label1[1] = place(new QLabel(QStringLiteral("With :"), Frame1), "Label1(1)", 300, 49, 30, 15);
+    for (QLabel* label : Label1)
+        label->setFont(arial(9, false, true));
+    R1[0] =
+        place(new QLineEdit(Frame1), "R1(0)", 64, 48, 233, 22, QStringLiteral("Replace Text..."));
+    R1[1] = place(new QLineEdit(Frame1), "R1(1)", 336, 48, 233, 22,
+                  QStringLiteral("With this Text..."));
+    for (QLineEdit* box : R1)
+        box->setMaxLength(20);
+    Command5 = place(new QPushButton(QStringLiteral("Replace"), Frame1), "Command5", 579, 48, 89,
+                     22, QStringLiteral("Replace Sections of Generated Destination filenames..."));
+    Command5->setFont(arial(9, true, true));
+
+    Attributes = place(frame(area, QStringLiteral("Set Attributes :")), "Attributes", 690, 363, 99,
+                       82, QStringLiteral("Set file Attributes "));
+    const QString attributeTip = QStringLiteral("Files Attributes...");
+    CheckN0 = place(new QCheckBox(QStringLiteral("Normal"), Attributes), "CheckN(0)", 9, 15, 86, 15,
+                    attributeTip);
+    Check1[2] = place(new QCheckBox(QStringLiteral("Hidden"), Attributes), "Check1(2)", 9, 30, 73,
+                      15, attributeTip);
+    Check1[1] = place(new QCheckBox(QStringLiteral("Read-Only"), Attributes), "Check1(1)", 9, 45,
+                      88, 15, attributeTip);
+    Check1[3] = place(new QCheckBox(QStringLiteral("System"), Attributes), "Check1(3)", 9, 60, 68,
+                      15, attributeTip);
+
+    Command1 = place(new QPushButton(QStringLiteral("Start Renaming"), area), "Command1", 690, 453,
+                     98, 43, QStringLiteral("Start the batch renaming process..."));
+    Command1->setFont(arial(9.75, true, true));
+
+    Frame2 = place(frame(area, QStringLiteral("Batch Command Line :")), "Frame2", 6, 447, 678, 49);
+    Text3 =
+        place(editableList(
+                  Frame2,
+                  {QStringLiteral("Delete Sourcefiles$"),
+                   withTempDirectory(QStringLiteral("Filecopy Sourcefiles$ C:\\Temp\\Destnames$")),
+                   QStringLiteral("SetFileAttributes Sourcefiles$")},
+                  withTempDirectory(QStringLiteral("Filecopy Sourcefiles$ C:\\Temp\\Destnames$"))),
+              "Text3", 9, 18, 514, 23,
+              QStringLiteral("Run a command line for each of the source filenames..."));
+    Command6 = place(new QPushButton(QStringLiteral("CMD"), Frame2), "Command6", 528, 15, 49, 25);
+    Command3 = place(new QPushButton(QStringLiteral("Execute"), Frame2), "Command3", 581, 15, 89,
+                     25, QStringLiteral("Run your own command line on source directory files..."));
+    Command3->setFont(arial(9, true));
+    CMDr = place(new QLabel(Frame2), "CMDr", 141, 0, 3, 15);
+    CMDr->setForegroundRole(QPalette::Highlight);
+    CMDr->adjustSize();
+
+    // Drops down over the list, so it is made last and raised when shown.
+    dirList = place(new DirectoryList(platform_, area), "dirList", 93, 18, 451, 210);
+    dirList->hide();
+}
+
+void Marquent::createMenus() {
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action =
+            caption == QStringLiteral("-") ? menu->addSeparator() : menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileOption"));
+    Undo_Rename = item(file, "Undo_Rename", QStringLiteral("Undo Renaming..."));
+    Undo_Rename->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Undo_Rename->setEnabled(false);
+    item(file, "UndoB", QStringLiteral("-"));
+    DeleteFileMenu = item(file, "DeleteFileMenu", QStringLiteral("Delete"));
+    DeleteFileMenu->setShortcut(QKeySequence(Qt::Key_Delete));
+    DeleteFileMenu->setVisible(false);
+    SaveSc = item(file, "SaveSc", QStringLiteral("Save Source Directory..."));
+    PrintC = item(file, "PrintC", QStringLiteral("&Print Source Directory..."));
+    item(file, "Ap", QStringLiteral("-"));
+    ExitNow = item(file, "ExitNow", QStringLiteral("E&xit..."));
+
+    QMenu* search = menuBar()->addMenu(QStringLiteral("Search"));
+    search->setObjectName(QStringLiteral("Sfd"));
+    FindInFile[0] = item(search, "FindInFile(0)", QStringLiteral("Search Source Filenames..."));
+    FindInFile[1] =
+        item(search, "FindInFile(1)", QStringLiteral("Search Inside Each Source File..."));
+
+    QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("FilE"));
+    About[0] = item(about, "About(0)",
+                    QStringLiteral("Rename and set attributes of up to 1,000,000 files at once."));
+    About[1] = item(about, "About(1)", QStringLiteral("-"));
+    About[2] =
+        item(about, "About(2)",
+             QStringLiteral(
+                 "Remember : Long filenames will fragment the file table, this will slow down "
+                 "the renaming process due "));
+    About[3] = item(
+        about, "About(3)",
+        QStringLiteral("to relocation of large filenames in the file table. DEFRAG the hard disk "
+                       "afterwards will greatly increase "));
+    About[4] = item(about, "About(4)", QStringLiteral("the speed of file access..."));
+    for (int i : {0, 2, 3, 4})
+        About[size_t(i)]->setEnabled(false);
+    item(about, "QW", QStringLiteral("-"));
+    qe = item(about, "qe", QStringLiteral("Tolvane Web Site..."));
+}
+
+void Marquent::connectControls() {
+    // The type box: an item chosen, or Enter typed.
+    connect(Combo1, &QComboBox::activated, this, [this] { typeBoxConfirmed(); });
+    Combo1->lineEdit()->installEventFilter(this);
+    // The directory box cannot be typed into; focus opens the list.
+    KeyFilter::install(Dr, [](QChar) { return false; });
+    Dr->installEventFilter(this);
+    connect(Command4, &QPushButton::clicked, this, [this] { selectClicked(); });
+    connect(dirList, &DirectoryList::focusLost, this, [this] {
+        dirList->hide();
+        SelectToggleGuard = true;
+    });
+    connect(dirList, &DirectoryList::directoryClicked, this,
+            [this](const QString& path) { changeDirectory(path); });
+    connect(drvList, &QComboBox::activated, this, [this](int index) { driveChanged(index); });
+    drvList->installEventFilter(this);
+
+    // Generation triggers; typing alone does not generate.
+    connect(Command2, &QPushButton::clicked, this, [this] { workbench_->Generate(); });
+    connect(Text1, &QComboBox::activated, this, [this] { workbench_->patternChosen(); });
+    connect(Text2, &QComboBox::activated, this, [this] { workbench_->Generate(); });
+    connect(Zeros, &QComboBox::activated, this, [this] { workbench_->Generate(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { workbench_->replaceClicked(); });
+    KeyFilter::install(Text1->lineEdit(), acceptsNameKey);
+    KeyFilter::install(R1[0], acceptsNameKey);
+    KeyFilter::install(R1[1], acceptsNameKey);
+    KeyFilter::install(Text2->lineEdit(), [this](QChar key) {
+        return acceptsExtensionKey(Text2->currentText(), key);
+    });
+
+    // "Normal" and the three others exclude each other on a mouse press.
+    CheckN0->installEventFilter(this);
+    for (int i = 1; i <= 3; ++i)
+        Check1[size_t(i)]->installEventFilter(this);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { workbench_->StartRenaming(); });
+    connect(Undo_Rename, &QAction::triggered, this, [this] { workbench_->UndoRenaming(); });
+}
+
+void Marquent::startUp() {
+    workbench_->setTypeFilter(QStringLiteral("*"));
+    const std::pair<int, const char*> captions[] = {{0, "No."},
+                                                    {1, "Creation Dates"},
+                                                    {2, "Modified Dates"},
+                                                    {3, "Current Filenames"},
+                                                    {4, "New Filenames"},
+                                                    {5, "Size"}};
+    for (const auto& [index, caption] : captions)
+        list_.NameButton(index, QLatin1String(caption));
+    const std::pair<int, int> sortKinds[] = {{1, 3}, {2, 3}, {3, 1}, {4, 1}, {5, 4}};
+    for (const auto& [column, kind] : sortKinds)
+        list_.ASearchTypes(column, kind);
+    const QString current = platform_.currentDirectory();
+    Dr->setText(current);
+    dirList->pointAt(current);
+    refreshDrives();
+    volumeDirectories_[volumeOf(current)] = current;
+}
+
+bool Marquent::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !Activated) {
+        Activated = true;
+        workbench_->ListRefresh();
+    }
+    return QMainWindow::event(event);
+}
+
+bool Marquent::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize && !isMinimized())
+        layoutForSize(static_cast<QResizeEvent*>(event)->size());
+    else if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            typeBoxConfirmed();
+            return true;
+        }
+    } else if (watched == Dr && event->type() == QEvent::FocusIn) {
+        dirList->show();
+        dirList->raise();
+    } else if (watched == drvList && event->type() == QEvent::FocusIn) {
+        refreshDrives();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == CheckN0) {
+            for (int i = 1; i <= 3; ++i)
+                Check1[size_t(i)]->setChecked(false);
+        } else if (watched == Check1[1] || watched == Check1[2] || watched == Check1[3]) {
+            CheckN0->setChecked(false);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Marquent::layoutForSize(QSize inner) {
+    const int frameWidth = frameGeometry().width() - width();
+    const int frameHeight = frameGeometry().height() - height();
+    if (inner.width() < kMinimumInnerWidth)
+        resize(kSnapOuterWidth - frameWidth, height());
+    if (inner.height() < kMinimumInnerHeight)
+        resize(width(), kSnapOuterHeight - frameHeight);
+    const int w = inner.width();
+    const int h = inner.height();
+    ListPlus1->resize(w - 10, h - 190);
+    Command1->move(w - 104, h - 45);
+    Frame2->move(Frame2->x(), h - 50);
+    Attributes->move(Attributes->x(), h - 135);
+    Frame1->move(Frame1->x(), h - 135);
+}
+
+void Marquent::typeBoxConfirmed() {
+    workbench_->setTypeFilter(Combo1->currentText());
+    workbench_->ListRefresh();
+}
+
+void Marquent::selectClicked() {
+    Undo_Rename->setEnabled(false);
+    if (!SelectToggleGuard) {
+        dirList->setVisible(!dirList->isVisible());
+        if (dirList->isVisible()) {
+            dirList->raise();
+            dirList->setFocus();
+        }
+    }
+    SelectToggleGuard = false;
+}
+
+void Marquent::changeDirectory(const QString& path) {
+    Undo_Rename->setEnabled(false);
+    // Header dates belong to the old directory: cleared with the list's pickers.
+    if (const Status entered = platform_.changeDirectory(path); !entered) {
+        ui_.showMessage(
+            QStringLiteral("You don't currently have permission to access this folder..."));
+        return;
+    }
+    const QString current = platform_.currentDirectory();
+    Dr->setText(current);
+    volumeDirectories_[volumeOf(current)] = current;
+    dirList->pointAt(current);
+    workbench_->ListRefresh();
+}
+
+void Marquent::driveChanged(int index) {
+    const QString root = drvList->itemText(index);
+    const QString target = volumeDirectories_.value(root, root);
+    if (!platform_.changeDirectory(target)) {
+        // A volume that cannot be entered: back to the one in force, silently.
+        drvList->setCurrentIndex(drvList->findText(volumeOf(dirList->directory())));
+        return;
+    }
+    changeDirectory(target);
+}
+
+void Marquent::refreshDrives() {
+    const QString current = volumeOf(dirList->directory().isEmpty() ? platform_.currentDirectory()
+                                                                    : dirList->directory());
+    drvList->clear();
+    drvList->addItems(platform_.volumes());
+    if (drvList->findText(current) < 0)
+        drvList->addItem(current);
+    drvList->setCurrentIndex(drvList->findText(current));
+}
+
+QString Marquent::volumeOf(const QString& path) const {
+    QString best = QStringLiteral("/");
+    for (const QString& root : platform_.volumes()) {
+        const bool inside =
+            path == root ||
+            path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+        if (inside && root.size() > best.size())
+            best = root;
+    }
+    return best;
+}
+
+QString Marquent::pattern() const {
+    return Text1->currentText();
+}
+void Marquent::setPattern(const QString& text) {
+    Text1->setEditText(text);
+}
+QString Marquent::extension() const {
+    return Text2->currentText();
+}
+QString Marquent::zeros() const {
+    return Zeros->currentText();
+}
+void Marquent::setZeros(const QString& text) {
+    Zeros->setEditText(text);
+}
+QString Marquent::replaceFrom() const {
+    return R1[0]->text();
+}
+QString Marquent::replaceTo() const {
+    return R1[1]->text();
+}
+bool Marquent::readOnlyChecked() const {
+    return Check1[1]->isChecked();
+}
+bool Marquent::hiddenChecked() const {
+    return Check1[2]->isChecked();
+}
+bool Marquent::systemChecked() const {
+    return Check1[3]->isChecked();
+}
+bool Marquent::normalChecked() const {
+    return CheckN0->isChecked();
+}
+QString Marquent::headerCreationDate() const {
+    return {};
+}
+QString Marquent::headerModifiedDate() const {
+    return {};
+}
+void Marquent::setRenameCaption(const QString& caption) {
+    Command1->setText(caption);
+}
+void Marquent::setRenameEnabled(bool enabled) {
+    Command1->setEnabled(enabled);
+}
+void Marquent::setUndoEnabled(bool enabled) {
+    Undo_Rename->setEnabled(enabled);
+}
+void Marquent::setTypeBoxText(const QString& text) {
+    Combo1->setEditText(text);
+}
+QString Marquent::batchCommand() const {
+    return Text3->currentText();
+}
+void Marquent::addBatchCommandItem(const QString& text) {
+    const QString shown = Text3->currentText();
+    Text3->addItem(text);
+    Text3->setEditText(shown);
+}
+void Marquent::setCommandCaption(const QString& text) {
+    CMDr->setText(text);
+    CMDr->adjustSize();
+}
+QString Marquent::windowCaption() const {
+    return windowTitle();
+}
+void Marquent::setWindowCaption(const QString& caption) {
+    setWindowTitle(caption);
+}

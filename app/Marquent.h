@@ -1,0 +1,122 @@
+#pragma once
+// The main window: source selection (drive, directory, file type), the
+// pattern fields, the attribute boxes, the batch command line, the menus and
+// the file list. It forwards events to the workbench procedures and gives
+// them its controls' values.
+#include "app/Workbench.h"
+#include "app/WorkbenchControls.h"
+#include "filelist/FileListModel.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <array>
+#include <memory>
+
+class DirectoryList;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Marquent : public QMainWindow, private WorkbenchControls {
+    Q_OBJECT
+public:
+    // ui: where messages and the busy pointer go; real dialogs when null.
+    explicit Marquent(Platform& platform, WorkbenchUi* ui = nullptr, QWidget* parent = nullptr);
+    ~Marquent() override;
+
+    Workbench& workbench() { return *workbench_; }
+    FileListModel& list() { return list_; }
+
+    // The controls by their names; control arrays by index.
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Attributes = nullptr;
+    QComboBox* drvList = nullptr;
+    QLineEdit* Dr = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command4 = nullptr;
+    DirectoryList* dirList = nullptr;
+    QWidget* ListPlus1 = nullptr;
+    QComboBox* Text1 = nullptr;
+    QComboBox* Text2 = nullptr;
+    QComboBox* Zeros = nullptr;
+    QPushButton* Command2 = nullptr;
+    std::array<QLabel*, 2> Label1{};
+    std::array<QLineEdit*, 2> R1{};
+    QPushButton* Command5 = nullptr;
+    QCheckBox* CheckN0 = nullptr;
+    std::array<QCheckBox*, 4> Check1{}; // 1 Read-Only, 2 Hidden, 3 System
+    QPushButton* Command1 = nullptr;
+    QComboBox* Text3 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLabel* CMDr = nullptr;
+
+    QAction* Undo_Rename = nullptr;
+    QAction* DeleteFileMenu = nullptr;
+    QAction* SaveSc = nullptr;
+    QAction* PrintC = nullptr;
+    QAction* ExitNow = nullptr;
+    std::array<QAction*, 2> FindInFile{};
+    std::array<QAction*, 5> About{};
+    QAction* qe = nullptr;
+
+    bool SelectToggleGuard = false;
+    bool Activated = false;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectControls();
+    void startUp();
+    void layoutForSize(QSize inner);
+
+    void typeBoxConfirmed();
+    void selectClicked();
+    void changeDirectory(const QString& path);
+    void driveChanged(int index);
+    void refreshDrives();
+    QString volumeOf(const QString& path) const;
+
+    // WorkbenchControls
+    QString pattern() const override;
+    void setPattern(const QString& text) override;
+    QString extension() const override;
+    QString zeros() const override;
+    void setZeros(const QString& text) override;
+    QString replaceFrom() const override;
+    QString replaceTo() const override;
+    bool readOnlyChecked() const override;
+    bool hiddenChecked() const override;
+    bool systemChecked() const override;
+    bool normalChecked() const override;
+    QString headerCreationDate() const override;
+    QString headerModifiedDate() const override;
+    void setRenameCaption(const QString& caption) override;
+    void setRenameEnabled(bool enabled) override;
+    void setUndoEnabled(bool enabled) override;
+    void setTypeBoxText(const QString& text) override;
+    QString batchCommand() const override;
+    void addBatchCommandItem(const QString& text) override;
+    void setCommandCaption(const QString& text) override;
+    QString windowCaption() const override;
+    void setWindowCaption(const QString& caption) override;
+
+    Platform& platform_;
+    std::unique_ptr<WorkbenchUi> ownUi_;
+    WorkbenchUi& ui_;
+    FileListModel list_;
+    std::unique_ptr<Workbench> workbench_;
+    // The last directory used on each volume, by volume root.
+    QMap<QString, QString> volumeDirectories_;
+};

@@ -1,0 +1,246 @@
+#include "app/Marquent.h"
+
+#include "app/DirectoryList.h"
+#include "platform/FileAttributes.h"
+#include "support/FaultyPlatform.h"
+#include "support/RecordingUi.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MarquentTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    FaultyPlatform platform;
+    RecordingUi ui;
+    std::unique_ptr<Marquent> window;
+
+    void open() {
+        window = std::make_unique<Marquent>(platform, &ui);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QStringList listed() const {
+        QStringList names;
+        for (std::int32_t p = 0; p <= window->workbench().LastIndex; ++p)
+            names << *window->list().SourceName(p);
+        names.sort();
+        return names;
+    }
+    template <typename T> T* child(const char* name) const {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+};
+
+struct ControlRow {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+};
+
+TEST_F(MarquentTest, ControlsStandWhereTheWindowDefinitionPutsThem) {
+    window = std::make_unique<Marquent>(platform, &ui);
+    window->resize(794, 462); // the design-time inner size keeps everything in place
+    const ControlRow rows[] = {
+        {"Frame4", {6, 3, 73, 44}, "Drive :"},
+        {"drvList", {9, 15, 59, 23}, ""},
+        {"Frame3", {84, 3, 597, 44}, "Directory :"},
+        {"Dr", {9, 15, 451, 22}, ""},
+        {"Combo1", {465, 15, 65, 23}, "*.*"},
+        {"Command4", {534, 15, 55, 22}, "Select"},
+        {"dirList", {93, 18, 451, 210}, ""},
+        {"Text1", {8, 19, 411, 23}, "New_Filename_#"},
+        {"Text2", {423, 19, 57, 23}, ".???"},
+        {"Zeros", {487, 19, 81, 23}, "00000"},
+        {"Command2", {579, 15, 89, 25}, "Generate"},
+        {"Label1(0)", {8, 51, 57, 17}, "Replace :"},
+        {"R1(0)", {64, 48, 233, 22}, ""},
+        {"Label1(1)", {300, 49, 30, 15}, "With :"},
+        {"R1(1)", {336, 48, 233, 22}, ""},
+        {"Command5", {579, 48, 89, 22}, "Replace"},
+        {"CheckN(0)", {9, 15, 86, 15}, "Normal"},
+        {"Check1(2)", {9, 30, 73, 15}, "Hidden"},
+        {"Check1(1)", {9, 45, 88, 15}, "Read-Only"},
+        {"Check1(3)", {9, 60, 68, 15}, "System"},
+        {"Command6", {528, 15, 49, 25}, "CMD"},
+        {"Command3", {581, 15, 89, 25}, "Execute"},
+    };
+    for (const ControlRow& row : rows) {
+        QWidget* widget = child<QWidget>(row.name);
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(widget->geometry(), row.geometry) << row.name;
+        QString caption;
+        if (auto* box = qobject_cast<QGroupBox*>(widget))
+            caption = box->title();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            caption = button->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            caption = combo->currentText();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            caption = label->text();
+        if (*row.caption) {
+            EXPECT_EQ(caption, QLatin1String(row.caption)) << row.name;
+        }
+    }
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vellicor 7.02 : lndustrial Version"));
+    EXPECT_EQ(window->Combo1->count(), 12);
+    EXPECT_EQ(window->Text1->itemText(5), QStringLiteral("Same"));
+    EXPECT_EQ(window->Text3->currentText(), QStringLiteral("Filecopy Sourcefiles$ ") +
+                                                QDir::tempPath() + QStringLiteral("/Destnames$"));
+    EXPECT_FALSE(window->Undo_Rename->isEnabled());
+    EXPECT_FALSE(window->DeleteFileMenu->isVisible());
+    EXPECT_EQ(window->Undo_Rename->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_FALSE(window->About[0]->isEnabled());
+    EXPECT_TRUE(window->About[1]->isSeparator());
+    EXPECT_EQ(window->R1[0]->maxLength(), 20);
+}
+
+TEST_F(MarquentTest, StartUpNamesTheColumnsAndTheFirstActivationLists) {
+    dir.touch("a.txt");
+    window = std::make_unique<Marquent>(platform, &ui);
+    EXPECT_EQ(window->list().caption(4), QStringLiteral("New Filenames"));
+    EXPECT_EQ(window->list().SortType[5], 4);
+    EXPECT_EQ(window->list().SortType[1], 3);
+    EXPECT_EQ(window->Dr->text(), dir.path());
+    EXPECT_EQ(window->workbench().LastIndex, -1); // nothing listed before activation
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(window->Activated);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("a.txt")});
+    EXPECT_EQ(*window->list().DesName(0), QStringLiteral("New_Filename_1.txt"));
+}
+
+TEST_F(MarquentTest, TypeBoxSetsTheFilterOnChoiceAndOnEnter) {
+    dir.touch("a.jpg");
+    dir.touch("b.txt");
+    open();
+    window->Combo1->setEditText(QStringLiteral("*.jpg"));
+    QTest::keyClick(window->Combo1->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(window->workbench().typeFilter(), QStringLiteral("JPG"));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("a.jpg")});
+    window->Combo1->setCurrentIndex(window->Combo1->findText(QStringLiteral("*.*")));
+    emit window->Combo1->activated(window->Combo1->currentIndex());
+    EXPECT_EQ(window->workbench().typeFilter(), QStringLiteral("*"));
+    EXPECT_EQ(listed().size(), 2);
+}
+
+TEST_F(MarquentTest, SelectTogglesTheDirectoryListAndDisablesUndo) {
+    open();
+    window->Undo_Rename->setEnabled(true);
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    EXPECT_TRUE(window->dirList->isVisible());
+    EXPECT_FALSE(window->Undo_Rename->isEnabled());
+    // The press on "Select" takes the focus from the open list, which closes
+    // it; the click must not open it again.
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    EXPECT_FALSE(window->dirList->isVisible());
+    EXPECT_FALSE(window->SelectToggleGuard);
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    EXPECT_TRUE(window->dirList->isVisible());
+}
+
+TEST_F(MarquentTest, DirectoryChangeListsTheNewDirectoryOrSaysItCannot) {
+    dir.makeDir("sub");
+    dir.makeDir("locked");
+    dir.touch("sub/inner.txt");
+    dir.touch("top.txt");
+    open();
+    window->Undo_Rename->setEnabled(true);
+    const QString sub = dir.path() + QStringLiteral("/sub");
+    DirectoryList* list = window->dirList;
+    int subRow = -1;
+    for (int row = 0; row < list->count(); ++row)
+        subRow = list->pathAt(row) == sub ? row : subRow;
+    ASSERT_GE(subRow, 0);
+    emit list->directoryClicked(sub);
+    EXPECT_EQ(window->Dr->text(), sub);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("inner.txt")});
+    EXPECT_FALSE(window->Undo_Rename->isEnabled());
+
+    const QString locked = dir.path() + QStringLiteral("/locked");
+    platform.failOn(FaultyPlatform::Op::ChangeDirectory, locked, PlatformError::fromErrno(EACCES));
+    emit list->directoryClicked(locked);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral(
+                               "You don't currently have permission to access this folder...")});
+    EXPECT_EQ(window->Dr->text(), sub);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("inner.txt")});
+}
+
+TEST_F(MarquentTest, ResizeKeepsTheMinimumAndMovesTheLowerControls) {
+    open();
+    window->resize(1000, 600);
+    QApplication::processEvents();
+    const QSize inner = window->centralWidget()->size();
+    EXPECT_EQ(window->ListPlus1->size(), QSize(inner.width() - 10, inner.height() - 190));
+    EXPECT_EQ(window->Command1->pos(), QPoint(inner.width() - 104, inner.height() - 45));
+    EXPECT_EQ(window->Frame2->pos(), QPoint(6, inner.height() - 50));
+    EXPECT_EQ(window->Frame1->pos(), QPoint(6, inner.height() - 135));
+    EXPECT_EQ(window->Attributes->pos(), QPoint(690, inner.height() - 135));
+    window->resize(500, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().width(), 810);
+}
+
+TEST_F(MarquentTest, NormalAndTheOtherAttributesExcludeEachOther) {
+    open();
+    window->CheckN0->setChecked(true);
+    QTest::mouseClick(window->Check1[2], Qt::LeftButton);
+    EXPECT_TRUE(window->Check1[2]->isChecked());
+    EXPECT_FALSE(window->CheckN0->isChecked());
+    window->Check1[1]->setChecked(true);
+    QTest::mouseClick(window->CheckN0, Qt::LeftButton);
+    EXPECT_TRUE(window->CheckN0->isChecked());
+    EXPECT_FALSE(window->Check1[1]->isChecked());
+    EXPECT_FALSE(window->Check1[2]->isChecked());
+}
+
+TEST_F(MarquentTest, KeyFiltersDiscardForbiddenCharacters) {
+    open();
+    window->Text1->setEditText(QString());
+    QTest::keyClicks(window->Text1->lineEdit(), QStringLiteral("a/b:c*d"));
+    EXPECT_EQ(window->Text1->currentText(), QStringLiteral("abcd"));
+    QTest::keyClicks(window->Text2->lineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(window->Text2->currentText(), QStringLiteral(".???"));
+    QTest::keyClicks(window->Dr, QStringLiteral("typed"));
+    EXPECT_EQ(window->Dr->text(), dir.path());
+}
+
+TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
+    dir.touch("b.txt", "b");
+    dir.touch("a.txt", "a");
+    open();
+    window->Text1->setEditText(QString());
+    QTest::keyClicks(window->Text1->lineEdit(), QStringLiteral("Holiday #"));
+    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    QTest::mouseClick(window->Check1[1], Qt::LeftButton);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"Holiday 1.txt", "Holiday 2.txt"}));
+    for (const QByteArray& name : dir.names())
+        EXPECT_EQ(*platform.attributes(QString::fromUtf8(name)), FileAttribute::ReadOnly);
+    EXPECT_EQ(window->Command1->text(), QStringLiteral("Start Renaming"));
+    EXPECT_TRUE(window->Command1->isEnabled());
+    EXPECT_TRUE(window->Undo_Rename->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
+    EXPECT_EQ(dir.read("a.txt"), "a");
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+} // namespace
