@@ -1,0 +1,60 @@
+#pragma once
+// A listed directory for the export tests: real files with chosen names and
+// lengths in a temporary directory, and a list model that shows them in the
+// reverse of their row order, as a sort would.
+#include "export/Listing.h"
+#include "filelist/FileListModel.h"
+#include "platform/FileName.h"
+#include "platform/LinuxPlatform.h"
+#include "support/TempDir.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+struct ListedFile {
+    QByteArray name; // raw bytes
+    QByteArray content;
+    QString date;
+};
+
+class ListingFixture {
+public:
+    // The files go into a subdirectory of this name, the listed directory.
+    explicit ListingFixture(const QByteArray& subdirectory = "listed")
+        : subdirectory_(subdirectory) {
+        dir.makeDir(subdirectory);
+    }
+
+    QString directory() const {
+        return dir.path() + QLatin1Char('/') + decodeFileName(subdirectory_);
+    }
+
+    void list(const std::vector<ListedFile>& files) {
+        RowTexts texts;
+        for (const ListedFile& file : files) {
+            dir.touch(subdirectory_ + '/' + file.name, file.content);
+            texts.append(file.date + QStringLiteral("|m|") +
+                         escapeRowField(decodeFileName(file.name)) + QStringLiteral("|||"));
+        }
+        if (files.empty())
+            texts.append(QString()); // what the listing hands over for an empty directory
+        model.AddArray(texts);
+        std::reverse(model.OrderList.begin(), model.OrderList.end());
+    }
+
+    Listing listing() const {
+        auto read = readListing(model, platform, directory());
+        if (!std::holds_alternative<Listing>(read))
+            throw std::runtime_error("listing not readable");
+        return std::get<Listing>(std::move(read));
+    }
+
+    TempDir dir;
+    LinuxPlatform platform;
+    FileListModel model;
+
+private:
+    QByteArray subdirectory_;
+};
