@@ -1,0 +1,60 @@
+#include "PicShow.h"
+
+#include "app/FileActions.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QScreen>
+
+PicShow::PicShow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
+    setObjectName(QStringLiteral("PicShow"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(12);
+    font.setBold(true);
+    setFont(font);
+    if (const QScreen* screen = this->screen())
+        setGeometry(screen->geometry());
+}
+
+void PicShow::showPicture(const QByteArray& fileContent) {
+    QBuffer buffer;
+    buffer.setData(fileContent);
+    QImageReader reader(&buffer);
+    source_ = reader.read(); // a null image when no reader can load it
+    redraw();
+    showMaximized();
+}
+
+void PicShow::redraw() {
+    picture_ = QImage(size(), QImage::Format_RGB32);
+    picture_.fill(Qt::black);
+    if (!source_.isNull()) {
+        const QSize screen = this->screen() ? this->screen()->size() : size();
+        QPainter painter(&picture_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(previewPlacement(source_.size(), screen, size()), source_);
+    }
+    update();
+}
+
+void PicShow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+void PicShow::mousePressEvent(QMouseEvent*) {
+    close();
+}
+
+void PicShow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    redraw();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The full-screen picture preview: borderless, black, closed by a click.
+#include <QImage>
+#include <QWidget>
+
+class PicShow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PicShow(QWidget* parent = nullptr);
+    // Draws the picture file again; one that cannot be loaded leaves it black.
+    void showPicture(const QByteArray& fileContent);
+    const QImage& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void redraw();
+
+    QImage source_;
+    QImage picture_; // the retained drawing
+};

@@ -1,0 +1,84 @@
+#include "app/FileActions.h"
+
+#include "app/PicShow.h"
+#include "app/Workbench.h"
+#include "support/FakeControls.h"
+#include "support/FaultyPlatform.h"
+#include "support/RecordingUi.h"
+#include "support/TempDir.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OpenAction, PicturesByNameProgramsNeverOthersThroughTheShell) {
+    const std::pair<const char*, OpenAction> table[] = {
+        {"Holiday.JPG", OpenAction::Preview},    {"a.jpg.txt", OpenAction::Preview},
+        {"icon.ico", OpenAction::Preview},       {"scan.bmp", OpenAction::Preview},
+        {"setup.exe", OpenAction::Nothing},      {"readme.txt", OpenAction::OpenWithShell},
+        {"photo.png", OpenAction::OpenWithShell}};
+    for (const auto& [name, action] : table)
+        EXPECT_EQ(openActionFor(QLatin1String(name), false), action) << name;
+    // An executable script or a launcher is a program too.
+    EXPECT_EQ(openActionFor(QStringLiteral("run.sh"), true), OpenAction::Nothing);
+}
+
+TEST(PreviewPlacement, TheWiderSideDecidesTheScale) {
+    EXPECT_EQ(previewPlacement({4000, 3000}, {1920, 1080}, {1920, 1080}),
+              QRect(0, -180, 1920, 1440));
+    EXPECT_EQ(previewPlacement({3000, 4000}, {1920, 1080}, {1920, 1080}), QRect(555, 0, 810, 1080));
+    EXPECT_EQ(previewPlacement({640, 480}, {1920, 1080}, {1920, 1080}), QRect(640, 300, 640, 480));
+    EXPECT_EQ(previewPlacement({0, 0}, {1920, 1080}, {1920, 1080}), QRect(960, 540, 0, 0));
+}
+
+TEST(PicShowTest, DrawsThePictureCentredOnBlackAndClosesOnAClick) {
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "BMP");
+
+    auto* preview = new PicShow;
+    preview->resize(200, 100);
+    preview->showPicture(bitmap);
+    preview->resize(200, 100);
+    const QImage& drawn = preview->picture();
+    EXPECT_EQ(drawn.pixelColor(100, 50), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(5, 5), QColor(Qt::black));
+
+    preview->showPicture("not a picture at all");
+    EXPECT_EQ(preview->picture().pixelColor(100, 50), QColor(Qt::black));
+    QPointer<PicShow> watch(preview);
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+}
+
+TEST(DeleteListedFile, DeletesAtOnceOrSaysItCouldNot) {
+    TempDir dir;
+    dir.touch("keep.txt");
+    dir.touch("gone.txt");
+    dir.touch("stuck.txt");
+    FaultyPlatform platform;
+    FileListModel list;
+    RecordingUi ui;
+    FakeControls controls;
+    Workbench bench(platform, list, controls, ui);
+    bench.ListRefresh();
+    bench.DeleteListedFile(QStringLiteral("gone.txt"));
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"keep.txt", "stuck.txt"}));
+    EXPECT_EQ(bench.LastIndex, 1);
+    platform.failOn(FaultyPlatform::Op::Remove, QStringLiteral("stuck.txt"),
+                    PlatformError::other(EACCES));
+    bench.DeleteListedFile(QStringLiteral("stuck.txt"));
+    EXPECT_EQ(ui.messages,
+              QStringList{QStringLiteral("Could not Delete stuck.txt, Change Admin Settings")});
+    EXPECT_TRUE(dir.exists("stuck.txt"));
+}
+
+} // namespace
