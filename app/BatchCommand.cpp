@@ -33,6 +33,17 @@ QString folderOf(const QString& path) {
     return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
+// A program's arguments are separated by runs of blanks: the empty words
+// between two blanks of the template are no arguments.
+QStringList argumentVector(const QStringList& words, const QList<CommandWord>& line) {
+    QStringList argv;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (!words[i].isEmpty())
+            argv.append(line[i].text);
+    }
+    return argv;
+}
+
 // Runs the internal commands and the launcher for one template.
 class BatchRun {
 public:
@@ -54,10 +65,8 @@ public:
         for (std::int32_t i = 0; i <= last; ++i) {
             const QList<CommandWord> line = fillWords(words, sourcePath(i), destName(i));
             controls_.setCommandCaption(commandLineText(line));
-            QStringList argv;
-            for (const CommandWord& word : line)
-                argv.append(word.text);
-            if (const Status started = platform_.startProgram(argv); !started)
+            if (const Status started = platform_.startProgram(argumentVector(words, line));
+                !started)
                 return started;
         }
         return {};
@@ -148,19 +157,15 @@ void Workbench::Execute() {
                                      (controls_.systemChecked() ? FileAttribute::System : 0);
     const QString commandTemplate = controls_.batchCommand();
     controls_.addBatchCommandItem(commandTemplate);
-    QStringList words = templateWords(commandTemplate);
+    const QStringList words = templateWords(commandTemplate);
     BatchRun run(platform_, list_, controls_);
     Status status;
-    if (isInternalTemplate(commandTemplate)) {
+    if (isInternalTemplate(commandTemplate))
         status = run.internalCommands(words, attributes, LastIndex);
-    } else {
-        // A program's arguments are separated by runs of blanks.
-        words.removeAll(QString());
-        if (!holdsPlaceholder(commandTemplate))
-            status = platform_.startProgram(words);
-        else
-            status = run.startOncePerFile(words, LastIndex);
-    }
+    else if (holdsPlaceholder(commandTemplate))
+        status = run.startOncePerFile(words, LastIndex);
+    else
+        status = platform_.startProgram(argumentVector(words, fillWords(words, {}, {})));
     if (!status)
         ui_.showMessage(batchErrorMessage(status.kind()));
 }
