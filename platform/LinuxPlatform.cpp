@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <spawn.h>
 #include <sys/sendfile.h>
 #include <sys/wait.h>
@@ -413,9 +414,12 @@ Status LinuxPlatform::readInPieces(const QString& name, std::size_t pieceSize,
     if (!fd)
         return Status::fromErrno(errno);
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    std::vector<char> buffer(std::max<std::size_t>(pieceSize, 1));
+    // Left uninitialised: clearing a large buffer per file would cost more
+    // than reading a small file.
+    const std::size_t size = std::max<std::size_t>(pieceSize, 1);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size);
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+        const ssize_t got = ::read(fd.get(), buffer.get(), size);
         if (got == 0)
             return {};
         if (got < 0) {
@@ -423,7 +427,7 @@ Status LinuxPlatform::readInPieces(const QString& name, std::size_t pieceSize,
                 continue;
             return Status::fromErrno(errno);
         }
-        if (!piece(QByteArrayView(buffer.data(), got)))
+        if (!piece(QByteArrayView(buffer.get(), got)))
             return {};
     }
 }
