@@ -64,6 +64,10 @@ bool printListing(const Listing& listing, QPrinter& printer) {
     const int x2 = x1 + int(rnd(0.2 * width));
     const int x3 = x2 + int(rnd(1400 * printer.resolution() / kTwipsPerInch));
 
+    // Names print character by character: no ligature changes what a reader copies out.
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    painter.setFont(font);
     TextCursor cursor(painter, printer);
     cursor.setBold(true);
     bool ok = cursor.line({{x0, listing.title()}}) && cursor.line({}) &&
