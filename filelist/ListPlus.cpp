@@ -1,0 +1,332 @@
+#include "filelist/ListPlus.h"
+
+#include "filelist/ListSurface.h"
+#include "filelist/TextCursor.h"
+#include "scrollbar/RealvScroll.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace listlayout;
+
+namespace {
+
+struct ButtonStart {
+    QRect place;
+    const char* toolTip;
+};
+
+// The header buttons as a new control has them; the layout pass then sets
+// their x and width.
+constexpr std::array<ButtonStart, ListPlus::kHeaderButtons> kButtonStarts{{
+    {{0, 0, 57, 17}, "Sort by Number..."},
+    {{56, 0, 41, 17}, "Sort by Creation Date and Time..."},
+    {{96, 0, 49, 17}, "Sort by Creation Date and Time..."},
+    {{144, 0, 41, 17}, "Sort by Source Filenames..."},
+    {{184, 0, 41, 17}, "Sort by Destination Filenames..."},
+    {{224, 0, 41, 17}, "Sort by File Size..."},
+    {{264, 0, 41, 17}, nullptr},
+}};
+
+constexpr std::array<QRect, 2> kCalanderFormStarts{{{54, -2, 17, 16}, {120, -2, 17, 16}}};
+
+// Stands where a date picker goes until one is put there.
+QWidget* calanderFormPlaceholder(QWidget* parent, int index) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setObjectName(QStringLiteral("CalanderForm%1").arg(index + 1));
+    frame->setFont(QFont(QStringLiteral("Courier New"), 9));
+    frame->setGeometry(kCalanderFormStarts[std::size_t(index)]);
+    return frame;
+}
+
+} // namespace
+
+ListPlus::ListPlus(QWidget* parent)
+    : QFrame(parent), UserControl(new ListSurface(this)),
+      HScroll1_(new QScrollBar(Qt::Horizontal, UserControl)), sBar_(new RealvScroll(UserControl)) {
+    style_.font = QFont(QStringLiteral("Arial"));
+    style_.font.setPointSizeF(9);
+    // Aliased text keeps the specified colours exact, pixel for pixel.
+    style_.font.setStyleStrategy(QFont::NoAntialias);
+
+    UserControl->setObjectName(QStringLiteral("UserControl"));
+    UserControl->setMouseTracking(true);
+    UserControl->setFocusPolicy(Qt::StrongFocus);
+    UserControl->installEventFilter(this);
+    setFocusProxy(UserControl);
+
+    const QFont buttonFont(QStringLiteral("Arial"), 8);
+    for (int k = 0; k < kHeaderButtons; ++k) {
+        auto* button = new QPushButton(UserControl);
+        button->setObjectName(QStringLiteral("SortButton(%1)").arg(k));
+        button->setGeometry(kButtonStarts[std::size_t(k)].place);
+        button->setFont(buttonFont);
+        button->setCursor(Qt::ArrowCursor);
+        if (const char* tip = kButtonStarts[std::size_t(k)].toolTip)
+            button->setToolTip(QString::fromLatin1(tip));
+        button->setVisible(k < 2);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, k] { emit headerClicked(k); });
+        SortButton_[std::size_t(k)] = button;
+    }
+    QPalette lightYellow = SortButton_[4]->palette();
+    lightYellow.setColor(QPalette::Button, QColor(255, 255, 192));
+    SortButton_[4]->setPalette(lightYellow);
+
+    HScroll1_->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1_->setGeometry(0, 96, 289, 17);
+    HScroll1_->setRange(0, 400);
+    HScroll1_->setSingleStep(3);
+    HScroll1_->setPageStep(20);
+    HScroll1_->setCursor(Qt::ArrowCursor);
+    connect(HScroll1_, &QScrollBar::valueChanged, this, &ListPlus::HScroll1_Change);
+
+    sBar_->setObjectName(QStringLiteral("sBar"));
+    sBar_->setGeometry(288, 0, 25, 111);
+    sBar_->setMousePointer(1);
+    connect(sBar_, &RealvScroll::Change, this, &ListPlus::SBar_Change);
+
+    for (int i = 0; i < 2; ++i) {
+        CalanderForm_[std::size_t(i)] = calanderFormPlaceholder(UserControl, i);
+        CalanderForm_[std::size_t(i)]->setCursor(Qt::ArrowCursor);
+        // The pickers lie over the header buttons.
+        CalanderForm_[std::size_t(i)]->raise();
+    }
+
+    connect(&model_, &FileListModel::rowsReplaced, this, &ListPlus::rowsReplaced);
+    connect(&model_, &FileListModel::redrawRequested, this, &ListPlus::REFscreen);
+
+    resize(313, 113);
+    UserControl->setGeometry(contentsRect());
+}
+
+void ListPlus::NameButton(int index, const QString& TitleString) {
+    model_.NameButton(index, TitleString);
+    if (index >= 0 && index < kHeaderButtons)
+        SortButton_[std::size_t(index)]->setText(model_.caption(index));
+}
+
+void ListPlus::setCalanderForm(int index, QWidget* picker) {
+    if ((index != 1 && index != 2) || !picker)
+        return;
+    QWidget*& place = CalanderForm_[std::size_t(index - 1)];
+    picker->setParent(UserControl);
+    picker->move(place->pos());
+    picker->setCursor(Qt::ArrowCursor);
+    picker->show();
+    picker->raise();
+    delete place;
+    place = picker;
+    placeCalanderForm(index);
+}
+
+QWidget* ListPlus::surface() const {
+    return UserControl;
+}
+
+int ListPlus::HScrollOffset() const {
+    return HScroll1_->value();
+}
+
+void ListPlus::UserControl_Resize() {
+    laidOut_ = true;
+    for (int k = 2; k < kHeaderButtons; ++k)
+        SortButton_[std::size_t(k)]->hide();
+    const QString widest = QString::number(model_.ItemTotal) + QLatin1Char('W');
+    columns_.ColumnLeft[1] =
+        numberColumnWidth(QFontMetricsF(style_.font, UserControl).horizontalAdvance(widest));
+    // A lower maximum can move the bar, which redraws with the old columns.
+    HScroll1_->setMaximum(noScroll_ == 1 ? 400 : 0);
+    HScroll1_->setVisible(noScroll_ == 1);
+    const int scaleWidth = UserControl->width();
+    const int scaleHeight = UserControl->height();
+    columns_ = defaultColumns(columns_.ColumnLeft[1], HScroll1_->maximum(), scaleWidth);
+    placeHeaderButtons(false);
+    for (int k = 2; k < kHeaderButtons && k <= cSelect_; ++k)
+        SortButton_[std::size_t(k)]->show();
+    sBar_->setGeometry(scaleWidth - sBar_->width(), sBar_->y(), sBar_->width(), scaleHeight);
+    ReSizeFont();
+    placeCalanderForm(1);
+    placeCalanderForm(2);
+    HScroll1_->setGeometry(HScroll1_->x(), scaleHeight - kHeaderHeight, scaleWidth - 25,
+                           HScroll1_->height());
+}
+
+void ListPlus::placeHeaderButtons(bool withCalanderForms) {
+    if (cSelect_ < 1)
+        return;
+    const int offset = HScrollOffset();
+    QPushButton* number = SortButton_[0];
+    number->resize(headerWidth(columns_, 0, cSelect_), number->height());
+    for (int k = 1; k < kHeaderButtons && k <= cSelect_; ++k) {
+        QPushButton* button = SortButton_[std::size_t(k)];
+        button->setGeometry(headerX(columns_, k, offset), button->y(),
+                            headerWidth(columns_, k, cSelect_), button->height());
+        if (withCalanderForms && (k == 2 || k == 3))
+            placeCalanderForm(k - 1);
+    }
+}
+
+void ListPlus::placeCalanderForm(int index) {
+    // Each picker sits at the right end of its date column's header.
+    QWidget* picker = CalanderForm_[std::size_t(index - 1)];
+    picker->move(SortButton_[std::size_t(index + 1)]->x() - picker->width(), picker->y());
+}
+
+void ListPlus::ReSizeFont() {
+    rowHeight_ = TextCursor::lineHeight(style_.font, UserControl);
+    const int scaleHeight = UserControl->height();
+    sBar_->setValueLargeChange(rowsThatFit(scaleHeight, rowHeight_));
+    const std::optional<qint32> maximum =
+        scrollMaximum(model_.ItemTotal, sBar_->ValueLargeChange(), scaleHeight, rowHeight_);
+    sBar_->setValueMax(maximum.value_or(0));
+    sBar_->setEnabled(maximum.has_value());
+    REFscreen();
+}
+
+void ListPlus::REFscreen() {
+    if (!UserControl->fitPicture())
+        return;
+    drawList(UserControl->picture(), style_, palette(),
+             {model_, columns_, cSelect_, HScrollOffset(), sBar_->Value(), rowHeight_, listed_});
+    UserControl->update();
+}
+
+void ListPlus::HScroll1_Change() {
+    REFscreen();
+    const int offset = HScrollOffset();
+    SortButton_[0]->move(-offset, SortButton_[0]->y());
+    for (int k = 1; k < kHeaderButtons; ++k) {
+        QPushButton* button = SortButton_[std::size_t(k)];
+        button->move(headerX(columns_, k, offset), button->y());
+    }
+}
+
+void ListPlus::setNoScroll(qint16 New_NoScroll) {
+    noScroll_ = New_NoScroll;
+    UserControl_Resize();
+}
+
+void ListPlus::setMaxWidth(qint16 New_MaxWidth) {
+    const int maximum = New_MaxWidth - UserControl->width();
+    HScroll1_->setMaximum(maximum < 0 ? 60 : maximum);
+    UserControl_Resize();
+}
+
+void ListPlus::rowsReplaced() {
+    listed_ = true;
+    sBar_->setValue(0);
+    UserControl_Resize();
+}
+
+void ListPlus::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    UserControl->setGeometry(contentsRect());
+    UserControl_Resize();
+}
+
+void ListPlus::placeSurface() {
+    // A border change resizes the surface; before the first size it waits.
+    if (UserControl->geometry() == contentsRect())
+        return;
+    UserControl->setGeometry(contentsRect());
+    if (laidOut_)
+        UserControl_Resize();
+}
+
+bool ListPlus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != UserControl) {
+        if (event->type() == QEvent::Enter)
+            setSizing(false);
+        return false;
+    }
+    // A disabled surface drops its input itself, after the filters.
+    if (!UserControl->isEnabled())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        surfaceMouseMove(static_cast<QMouseEvent&>(*event));
+        return true;
+    case QEvent::MouseButtonPress:
+        pressed_ = true;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        afterDoubleClick_ = true;
+        emit DblClick();
+        return true;
+    case QEvent::MouseButtonRelease:
+        surfaceMouseRelease(static_cast<QMouseEvent&>(*event));
+        return true;
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        // Tab keeps moving the focus between controls.
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+            return false;
+        surfaceKeyPress(key);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void ListPlus::setSizing(bool sizing) {
+    sizing_ = sizing;
+    if (sizing)
+        UserControl->setCursor(Qt::SizeHorCursor);
+    else
+        UserControl->unsetCursor();
+}
+
+void ListPlus::surfaceMouseMove(const QMouseEvent& event) {
+    const double x = event.position().x();
+    if (event.buttons() == Qt::NoButton) {
+        const Hover hover = hoverAt(x, columns_, HScrollOffset(), dragBorder_);
+        dragBorder_ = hover.dragBorder;
+        setSizing(hover.sizing);
+        return;
+    }
+    if (!sizing_)
+        return;
+    columns_ = dragBorderTo(columns_, dragBorder_, x, HScrollOffset(), cSelect_);
+    placeHeaderButtons(true);
+    REFscreen();
+}
+
+void ListPlus::surfaceMouseRelease(const QMouseEvent& event) {
+    if (event.button() == Qt::LeftButton)
+        selectReleasedRow(event.position().y());
+    // After a double click the second release raises no Click.
+    const bool click =
+        pressed_ && !afterDoubleClick_ && UserControl->rect().contains(event.position().toPoint());
+    pressed_ = false;
+    afterDoubleClick_ = false;
+    if (click)
+        emit Click();
+}
+
+void ListPlus::selectReleasedRow(double y) {
+    const std::optional<qint32> position =
+        releasedPosition(y, rowHeight_, UserControl->height(), sBar_->Value(), model_.ItemTotal);
+    if (!position)
+        return;
+    model_.CurrentItem = *position;
+    model_.CurrentRow = model_.rowAt(*position);
+    model_.ShowCurrent = -1;
+    if (mSelect_) {
+        std::uint8_t& flag = model_.SelList[std::size_t(model_.CurrentRow)];
+        flag = flag == 0 ? 1 : 0;
+        model_.ShowCurrent = 0;
+    }
+    REFscreen();
+}
+
+void ListPlus::surfaceKeyPress(const QKeyEvent& event) {
+    emit KeyDown(event.key(), event.modifiers());
+    if (const QString text = event.text(); !text.isEmpty())
+        emit KeyPress(int(text.toUcs4().value(0)));
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The file list control: a table it draws itself from its model, with
+// header buttons, a horizontal and a vertical scroll bar, draggable column
+// borders and a highlighted current row. Clicks and keys go to the host as
+// signals; the look is saved in a property store.
+#include "common/PropertyBag.h"
+#include "filelist/FileListModel.h"
+#include "filelist/ListLayout.h"
+#include "filelist/ListPainter.h"
+
+#include <QFrame>
+#include <array>
+
+class ListSurface;
+class QPushButton;
+class QScrollBar;
+class RealvScroll;
+
+class ListPlus : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr quint32 kDefaultBackGroundColor = 0x8000000F; // button face
+    static constexpr quint32 kDefaultForeColor = 0x80000012;       // button text
+    static constexpr int kHeaderButtons = 7;
+
+    explicit ListPlus(QWidget* parent = nullptr);
+
+    // The rows, order and selection; AddArray and redraw requests on it
+    // reach the view by its signals.
+    FileListModel& model() { return model_; }
+    const FileListModel& model() const { return model_; }
+    // Sets the model's caption of column index and the text of its button.
+    void NameButton(int index, const QString& TitleString);
+
+    // The child controls.
+    QPushButton* SortButton(int index) const { return SortButton_[std::size_t(index)]; }
+    QScrollBar* HScroll1() const { return HScroll1_; }
+    RealvScroll* sBar() const { return sBar_; }
+    QWidget* CalanderForm1() const { return CalanderForm_[0]; }
+    QWidget* CalanderForm2() const { return CalanderForm_[1]; }
+    // Puts a date picker in the place of CalanderForm1 (index 1) or
+    // CalanderForm2 (index 2); the list takes ownership and keeps placing it.
+    void setCalanderForm(int index, QWidget* picker);
+    // The drawing surface (inside the border): mouse and keys arrive here.
+    QWidget* surface() const;
+
+    // The layout pass; it also runs at every size change.
+    void UserControl_Resize();
+    // Measures the row height, sets the vertical range, redraws.
+    void ReSizeFont();
+    // Redraws the picture from the model.
+    void REFscreen();
+    void SBar_Change() { REFscreen(); }
+
+    // 1 shows the horizontal scroll bar (range 400); runs the layout pass.
+    void setNoScroll(qint16 New_NoScroll);
+    // Sets the horizontal range from a full width, then runs the layout
+    // pass, which sets the range again from NoScroll.
+    void setMaxWidth(qint16 New_MaxWidth);
+    // The number of data columns shown (0..6), from the next layout pass.
+    void setCSelect(qint16 New_cSelect) { cSelect_ = New_cSelect; }
+    // true: a click flips the clicked row's selection flag.
+    void setMSelect(bool New_mSelect) { mSelect_ = New_mSelect; }
+
+    qint16 cSelect() const { return cSelect_; }
+    const listlayout::ColumnLayout& columns() const { return columns_; }
+    int RowHeight() const { return rowHeight_; }
+    int DragBorder() const { return dragBorder_; }
+    int HScrollOffset() const;
+
+    // Appearance. Colours are 0x00BBGGRR or 0x80000000 + a system colour
+    // number. Reads give the surface's setting: the drawing sets black and
+    // dark green itself, so ForeColor reads black after a redraw.
+    quint32 BackGroundColor() const { return style_.backColor; }
+    void setBackGroundColor(quint32 New_BackGroundColor);
+    quint32 ForeColor() const { return style_.foreColor; }
+    void setForeColor(quint32 New_ForeColor);
+    // The control's own setting, written with QWidget::setEnabled.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    // 0 flat, 1 flat with a line, 2 sunken; other values are kept but
+    // change nothing.
+    qint16 BorderType() const { return borderType_; }
+    void setBorderType(qint16 New_BorderType);
+    QString FontName() const { return style_.font.family(); }
+    void setFontName(const QString& New_FontName);
+    float FontSize() const { return float(style_.font.pointSizeF()); }
+    void setFontSize(float New_FontSize);
+    bool FontItalic() const { return style_.font.italic(); }
+    void setFontItalic(bool New_FontItalic);
+    bool FontStrikethru() const { return style_.font.strikeOut(); }
+    void setFontStrikethru(bool New_FontStrikethru);
+    bool FontUnderline() const { return style_.font.underline(); }
+    void setFontUnderline(bool New_FontUnderline);
+    // Qt fonts carry no character set (glyphs fall back per character), so
+    // the value changes no font; the write still measures again.
+    void setFontCharset(qint16 New_FontCharset);
+    // Repaints from the retained picture.
+    void Refresh();
+
+    // Saves the look properties that differ from their defaults, in order.
+    void writeProperties(PropertyBag& bag) const;
+    // Applies a saved store without measuring or drawing.
+    void readProperties(const PropertyBag& bag);
+
+signals:
+    void Click();
+    void DblClick();
+    void KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
+    void KeyPress(int KeyAscii);
+    // A header button was clicked; column 0..6.
+    void headerClicked(int column);
+    // A saved property was written: the holding window must be saved again.
+    void propertyChanged(const QString& name);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rowsReplaced();
+    void HScroll1_Change();
+    void placeHeaderButtons(bool withCalanderForms);
+    void placeCalanderForm(int index);
+    void placeSurface();
+    void applyBorder();
+    void setSizing(bool sizing);
+    void surfaceMouseMove(const QMouseEvent& event);
+    void surfaceMouseRelease(const QMouseEvent& event);
+    void selectReleasedRow(double y);
+    void surfaceKeyPress(const QKeyEvent& event);
+
+    FileListModel model_;
+    SurfaceStyle style_;
+    qint16 borderType_ = 0;
+    bool enabledSeen_ = true;
+
+    listlayout::ColumnLayout columns_;
+    int rowHeight_ = 0;
+    qint16 cSelect_ = 0;
+    qint16 noScroll_ = 0;
+    bool mSelect_ = false;
+    int dragBorder_ = 0;
+    bool sizing_ = false;
+    bool laidOut_ = false;
+    bool listed_ = false;
+    bool pressed_ = false;
+    bool afterDoubleClick_ = false;
+
+    ListSurface* UserControl;
+    std::array<QPushButton*, kHeaderButtons> SortButton_{};
+    QScrollBar* HScroll1_;
+    RealvScroll* sBar_;
+    std::array<QWidget*, 2> CalanderForm_{};
+};

@@ -1,0 +1,195 @@
+#include "ListPlusTestSupport.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QColor kBand(250, 250, 250);
+
+class ListPlusMouse : public ListPlusFixture {
+protected:
+    void SetUp() override {
+        ListPlusFixture::SetUp();
+        fill(30);
+    }
+    Qt::CursorShape pointer() const { return list.surface()->cursor().shape(); }
+    bool banded(int slot) { return pixel(740, rowTop(slot) + 1) == kBand; }
+    // A spot inside row slot k, away from the header strip.
+    int inSlot(int k) const { return rowTop(k) + 4; }
+};
+
+} // namespace
+
+TEST_F(ListPlusMouse, TheSizingArrowShowsNearBordersOnly) {
+    hover(left(1) - 10);
+    EXPECT_EQ(pointer(), Qt::ArrowCursor) << "the number column's separator";
+    hover(left(3) - 10 + 5);
+    EXPECT_EQ(pointer(), Qt::SizeHorCursor);
+    EXPECT_EQ(list.DragBorder(), 2);
+    hover(left(3) - 10 + 6);
+    EXPECT_EQ(pointer(), Qt::ArrowCursor);
+    EXPECT_EQ(list.DragBorder(), 0);
+    hover(left(6) - 13); // border 5, left of the scroll bar
+    EXPECT_EQ(pointer(), Qt::SizeHorCursor);
+    EXPECT_EQ(list.DragBorder(), 0);
+
+    hover(left(2) - 10);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(list.SortButton(2), &enter);
+    EXPECT_EQ(pointer(), Qt::ArrowCursor) << "a header button resets the pointer";
+}
+
+TEST_F(ListPlusMouse, ADraggedBorderMovesItsColumnsAndHeader) {
+    const int c4 = left(4);
+    drag(left(3) - 10, 300);
+    EXPECT_EQ(left(3), 310);
+    EXPECT_EQ(left(4), c4);
+    EXPECT_EQ(list.SortButton(2)->width(), 310 - left(2));
+    EXPECT_EQ(list.SortButton(3)->geometry(), QRect(301, 0, c4 - 310, 17));
+    EXPECT_EQ(list.CalanderForm2()->x(), 301 - 17);
+    EXPECT_EQ(pixel(300, kHeight - 5), QColor(224, 224, 224));
+
+    drag(300, 0);
+    EXPECT_EQ(left(3), left(2) + 40);
+    drag(left(3) - 10, kWidth);
+    EXPECT_EQ(left(3), c4 - 40);
+
+    list.resize(kWidth, kHeight + 1);
+    EXPECT_EQ(left(3), 346) << "the layout pass restores the widths";
+}
+
+TEST_F(ListPlusMouse, TheLastShownColumnKeepsFortyPixels) {
+    drag(left(5) - 10, kWidth - 30);
+    EXPECT_EQ(left(5), list.columns().ListWidth - 40);
+
+    list.setCSelect(3);
+    list.UserControl_Resize();
+    const int c4 = left(4);
+    drag(left(4) - 10, c4 - 60); // no separator is drawn there, yet it moves
+    EXPECT_EQ(left(4), c4 - 50);
+    drag(left(3) - 10, kWidth);
+    EXPECT_EQ(left(3), list.columns().ListWidth - 40);
+}
+
+TEST_F(ListPlusMouse, OnlyTheSizingArrowStartsADrag) {
+    const listlayout::ColumnLayout before = list.columns();
+    drag(left(6) - 13, 300); // border 5
+    EXPECT_EQ(list.columns().ColumnLeft, before.ColumnLeft);
+    drag(250, 300); // away from any border
+    EXPECT_EQ(list.columns().ColumnLeft, before.ColumnLeft);
+
+    drag(left(3) - 10, 300, Qt::RightButton);
+    EXPECT_EQ(left(3), 310);
+}
+
+TEST_F(ListPlusMouse, ALeftReleaseMakesTheRowCurrentBeforeClick) {
+    QSignalSpy clicks(&list, &ListPlus::Click);
+    std::int32_t seenByHost = -1;
+    QObject::connect(&list, &ListPlus::Click, [&] { seenByHost = list.model().GetArrayItem(); });
+    list.sBar()->setValue(5);
+    click(inSlot(2));
+    EXPECT_EQ(seenByHost, 7);
+    EXPECT_EQ(list.model().CurrentRow, 7);
+    EXPECT_NE(list.model().ShowCurrent, 0);
+    EXPECT_TRUE(banded(2));
+
+    // The header strip outside the buttons (the gap over the black separator)
+    // takes the first visible row.
+    click(5, Qt::LeftButton, left(1) - 10);
+    EXPECT_EQ(list.model().CurrentItem, 5);
+    EXPECT_FALSE(banded(2));
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(ListPlusMouse, TheRowIndexComesThroughTheDisplayOrder) {
+    std::reverse(list.model().OrderList.begin(), list.model().OrderList.end());
+    click(inSlot(1));
+    EXPECT_EQ(list.model().CurrentItem, 1);
+    EXPECT_EQ(list.model().CurrentRow, 28);
+}
+
+TEST_F(ListPlusMouse, ReleasesBelowTheRowsOrWithOtherButtonsSelectNothing) {
+    fill(3);
+    click(inSlot(1));
+    QSignalSpy clicks(&list, &ListPlus::Click);
+    click(inSlot(3));
+    EXPECT_EQ(list.model().CurrentItem, 1);
+    click(inSlot(2), Qt::RightButton);
+    EXPECT_EQ(list.model().CurrentItem, 1);
+    EXPECT_EQ(clicks.count(), 2) << "both are still clicks for the host";
+}
+
+TEST_F(ListPlusMouse, ADoubleClickRaisesClickThenDblClick) {
+    QStringList events;
+    QObject::connect(&list, &ListPlus::Click, [&] { events << QStringLiteral("Click"); });
+    QObject::connect(&list, &ListPlus::DblClick, [&] {
+        events << QStringLiteral("DblClick %1").arg(list.model().GetArrayItem());
+    });
+    // The order the window system delivers a double click in.
+    const QPointF at(300, inSlot(4));
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
+    EXPECT_EQ(events, (QStringList{QStringLiteral("Click"), QStringLiteral("DblClick 4")}));
+}
+
+TEST_F(ListPlusMouse, MultiSelectFlipsTheClickedRow) {
+    list.setMSelect(true);
+    click(inSlot(2));
+    EXPECT_EQ(list.model().SelList[2], 1);
+    EXPECT_EQ(list.model().ShowCurrent, 0);
+    EXPECT_TRUE(banded(2));
+    click(inSlot(4));
+    click(inSlot(2));
+    EXPECT_EQ(list.model().SelList[2], 0);
+    EXPECT_FALSE(banded(2));
+    EXPECT_TRUE(banded(4));
+    EXPECT_EQ(list.model().CurrentItem, 2);
+}
+
+TEST_F(ListPlusMouse, TheHostsModeKeepsSetFlags) {
+    list.model().SelList[5] = 1;
+    click(inSlot(2));
+    EXPECT_EQ(list.model().SelList[2], 0);
+    EXPECT_TRUE(banded(2));
+    EXPECT_TRUE(banded(5));
+}
+
+TEST_F(ListPlusMouse, HeaderButtonsReportTheirColumn) {
+    QSignalSpy headers(&list, &ListPlus::headerClicked);
+    QSignalSpy clicks(&list, &ListPlus::Click);
+    QTest::mouseClick(list.SortButton(3), Qt::LeftButton);
+    QTest::mouseClick(list.SortButton(0), Qt::LeftButton);
+    ASSERT_EQ(headers.count(), 2);
+    EXPECT_EQ(headers.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(headers.at(1).at(0).toInt(), 0);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(ListPlusMouse, ADisabledListGetsNoClicks) {
+    QSignalSpy clicks(&list, &ListPlus::Click);
+    list.setEnabled(false);
+    QTest::mouseClick(list.surface(), Qt::LeftButton, {}, QPoint(300, inSlot(3)));
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(list.model().CurrentItem, 0);
+}
+
+TEST_F(ListPlusMouse, KeysGoToTheHost) {
+    QSignalSpy downs(&list, &ListPlus::KeyDown);
+    QSignalSpy presses(&list, &ListPlus::KeyPress);
+    QKeyEvent shiftA(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
+    QCoreApplication::sendEvent(list.surface(), &shiftA);
+    QTest::keyClick(list.surface(), Qt::Key_F5);
+    QTest::keyClick(list.surface(), Qt::Key_Tab);
+    ASSERT_EQ(downs.count(), 2);
+    EXPECT_EQ(downs.at(0).at(0).toInt(), int(Qt::Key_A));
+    EXPECT_EQ(downs.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    EXPECT_EQ(downs.at(1).at(0).toInt(), int(Qt::Key_F5));
+    ASSERT_EQ(presses.count(), 1);
+    EXPECT_EQ(presses.at(0).at(0).toInt(), int('A'));
+    EXPECT_EQ(list.model().CurrentItem, 0) << "keys move no row";
+}
