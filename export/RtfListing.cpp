@@ -18,7 +18,8 @@ QByteArray rtfText(QStringView text) {
         } else if (const std::optional<quint8> byte = cp1252Byte(unit)) {
             out.append("\\'").append(QByteArray::number(*byte, 16).rightJustified(2, '0'));
         } else {
-            out.append("\\u").append(QByteArray::number(qint16(unit))).append('?');
+            // The blank ends the control word, so no reader takes "?" for part of it.
+            out.append("\\u").append(QByteArray::number(qint16(unit))).append(" ?");
         }
     }
     return out;

@@ -10,7 +10,8 @@ class QIODevice;
 
 // Text as rich text in code page 1252: "\", "{" and "}" escaped, control
 // characters and the code page's characters above 127 as \'hh, all others as
-// \uN? (UTF-16 units, N signed), so every character reads back as it was.
+// \uN ? (UTF-16 units, N signed, "?" for readers without Unicode), so every character reads back as
+// it was.
 QByteArray rtfText(QStringView text);
 
 // Writes to an open device; 0, or the file error number of the failed write.

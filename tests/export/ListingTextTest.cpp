@@ -70,8 +70,8 @@ TEST(RtfListing, WritesEscapedTextInFixedColumns) {
         R"(\par)",
         R"(\b\f1 \b0\par)",
         kRtfHeading,
-        R"(6         d                         3               raw\u-2049?\par)",
-        R"(5         d                         1               caf\'e9 \'80\u26085?.txt\par)",
+        R"(6         d                         3               raw\u-2049 ?\par)",
+        R"(5         d                         1               caf\'e9 \'80\u26085 ?.txt\par)",
         R"(4                                   10              pipe|name\par)",
         R"(3         1/2/2003                  2               two\'0alines\par)",
         R"(2         Wednesday, September 9, 200               say "hi".txt\par)",
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RtfTextCase{"GroupsAndBackslash", uR"(a\b{c})"_s, R"(a\\b\{c\})"},
                     RtfTextCase{"Cp1252Letters", u"é€ž"_s, R"(\'e9\'80\'9e)"},
                     RtfTextCase{"ControlCharacters", u"\t\r\n"_s, R"(\'09\'0d\'0a)"},
-                    RtfTextCase{"ByteTheCodePageLeavesUnused", u"\u0081"_s, R"(\u129?)"},
-                    RtfTextCase{"OutsideTheCodePage", u"日"_s, R"(\u26085?)"},
-                    RtfTextCase{"SurrogatePair", u"\U0001F600"_s, R"(\u-10179?\u-8704?)"}),
+                    RtfTextCase{"ByteTheCodePageLeavesUnused", u"\u0081"_s, R"(\u129 ?)"},
+                    RtfTextCase{"OutsideTheCodePage", u"日"_s, R"(\u26085 ?)"},
+                    RtfTextCase{"SurrogatePair", u"\U0001F600"_s, R"(\u-10179 ?\u-8704 ?)"}),
     [](const testing::TestParamInfo<RtfTextCase>& info) { return info.param.name; });
 } // namespace

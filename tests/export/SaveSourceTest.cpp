@@ -4,11 +4,11 @@
 
 #include "ListingFixture.h"
 #include "RecordingExportUi.h"
+#include "ScriptedPrompt.h"
 #include "export/DiskErrors.h"
 #include "export/FileError.h"
 #include "export/NameExt.h"
 #include "export/PrintSelection.h"
-#include "export/SaveTargetPrompt.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -16,19 +16,6 @@
 
 namespace {
 using namespace Qt::StringLiterals;
-
-class ScriptedPrompt : public SaveTargetPrompt {
-public:
-    explicit ScriptedPrompt(std::optional<SaveTarget> answer) : answer_(std::move(answer)) {}
-    std::optional<SaveTarget> askSaveTarget() override {
-        ++asked;
-        return answer_;
-    }
-    int asked = 0;
-
-private:
-    std::optional<SaveTarget> answer_;
-};
 
 const QString kFull = u"The Current Drive is full, Cannot read or write file"_s;
 
