@@ -5,15 +5,28 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins libgl-dev
-          libgtest-dev libgmock-dev fonts-liberation tzdata python3-xlrd nodejs)
+          libgtest-dev libgmock-dev fonts-liberation tzdata python3-xlrd nodejs pandoc poppler-utils)
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+updated=false
+install() {
+  if [ "$updated" = false ]; then
+    "${sudo[@]}" apt-get update -qq
+    updated=true
+  fi
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$@"
+}
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+  install "${missing[@]}"
+fi
+# Debian's nodejs comes without npm, a NodeSource nodejs bundles it (and
+# conflicts with Debian's npm package): add Debian's only where none is there.
+if ! command -v npm >/dev/null 2>&1; then
+  install npm
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VELLICOR_CMAKE_ARGS:-}
