@@ -185,6 +185,10 @@ void ListPlus::ReSizeFont() {
         scrollMaximum(model_.ItemTotal, sBar_->ValueLargeChange(), scaleHeight, rowHeight_);
     sBar_->setValueMax(maximum.value_or(0));
     sBar_->setEnabled(maximum.has_value());
+    // The bar sizes its thumb only in its render pass; without one here the
+    // thumb keeps the length of an older range (0 after an empty one), and
+    // a drag then cannot reach the last rows.
+    sBar_->Refresh();
     REFscreen();
 }
 

@@ -206,3 +206,21 @@ TEST(ListPlusNew, ShowsOneBlankLineBeforeTheFirstListing) {
     list.model().AddArray(oneEmpty);
     EXPECT_GT(numberInk(), 0) << "one empty row, number 1";
 }
+
+TEST_F(ListPlusLayout, TheThumbFollowsEachNewRangeSoADragReachesTheLastRow) {
+    fill(60);
+    const int shortRange = list.sBar()->state().ThumbLength;
+    fill(1000);
+    EXPECT_LT(list.sBar()->state().ThumbLength, shortRange);
+
+    RealvScroll* bar = list.sBar();
+    const auto mouse = [&](QEvent::Type type, int y, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(12, y), bar->mapToGlobal(QPointF(12, y)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QCoreApplication::sendEvent(bar, &event);
+    };
+    mouse(QEvent::MouseButtonPress, bar->state().ThumbTop + 2, Qt::LeftButton);
+    mouse(QEvent::MouseMove, bar->height() - 1, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, bar->height() - 1, {});
+    EXPECT_EQ(bar->Value(), bar->ValueMax());
+}
