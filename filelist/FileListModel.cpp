@@ -53,9 +53,6 @@ void FileListModel::AddArray(const RowTexts& MyArray) {
         }
     }
     CurrentRow = 0;
-    // The new rows show the listing order, so the first click on the column
-    // sorted before must sort it, not reverse the listing.
-    LastSort = 0;
     emit rowsReplaced();
 }
 

@@ -30,7 +30,12 @@ public:
         pos_ += bytes;
         return value;
     }
-    bool skip(int bytes) { return read(bytes).has_value() || bytes == 0; }
+    bool skip(int bytes) {
+        if (pos_ + bytes > data_.size())
+            return false;
+        pos_ += bytes;
+        return true;
+    }
 
 private:
     QByteArrayView data_;

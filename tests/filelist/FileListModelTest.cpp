@@ -90,7 +90,7 @@ TEST(FileListModel, ReplaceChangeIgnoresCaseAndNumbersByRow) {
     EXPECT_EQ(list.cellText(FileListModel::DesColumn, 1), QStringLiteral("img.jpg"));
 }
 
-TEST(FileListModel, HeaderSettingsOutliveAListingButTheLastSortDoesNot) {
+TEST(FileListModel, HeaderSettingsAndTheLastSortOutliveAListing) {
     FileListModel list;
     list.NameButton(3, QStringLiteral("Current Filenames"));
     list.ASearchTypes(5, 4);
@@ -100,7 +100,7 @@ TEST(FileListModel, HeaderSettingsOutliveAListingButTheLastSortDoesNot) {
     EXPECT_EQ(list.ListCount(), QStringLiteral("9"));
     EXPECT_EQ(list.caption(3), QStringLiteral("Current Filenames"));
     EXPECT_EQ(list.SortType[5], 4);
-    EXPECT_EQ(list.LastSort, 0);
+    EXPECT_EQ(list.LastSort, 3);
     EXPECT_EQ(list.SelList[0], 0);
 }
 

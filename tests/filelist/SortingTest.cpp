@@ -118,12 +118,13 @@ TEST_F(SortingTest, AnUnsortedColumnShowsTheListingOrderAndItsNextClickReverses)
     EXPECT_EQ(shown(list), (std::vector<std::int32_t>{3, 2, 1, 0}));
 }
 
-TEST_F(SortingTest, TheFirstClickAfterANewListingSortsInsteadOfReversing) {
+TEST_F(SortingTest, TheFirstClickAfterANewListingReversesItsOrder) {
     fourRows();
     SortButtonClick(list, FileListModel::SourceColumn);
     fourRows();
+    EXPECT_EQ(list.LastSort, 3); // the last sorted column is remembered
     SortButtonClick(list, FileListModel::SourceColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{1, 3, 2, 0}));
+    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{3, 2, 1, 0}));
 }
 
 TEST_F(SortingTest, AListOfOneRowStaysInPlaceWhateverIsClicked) {
