@@ -17,6 +17,15 @@ bool isPlainName(const QString& name) {
 
 } // namespace
 
+// The rename never replaces, so it is simply tried: a normal file already
+// holding the new name (not merely a new spelling of this one) means the row
+// is left as it is, without a message, as the lookup before it would have.
+bool Workbench::skipsSilently(const PlatformError& error, const QString& src,
+                              const QString& dst) const {
+    return error.kind == ErrorKind::FileExists && src.toLower() != dst.toLower() &&
+           platform_.isNormalFile(dst);
+}
+
 void Workbench::reportRenameError(const PlatformError& error, const QString& target) {
     switch (error.kind) {
     case ErrorKind::FileNotFound: // the file went away since the listing
@@ -74,15 +83,12 @@ void Workbench::RenameFiles() {
                     reportRenameError(set.error(), dst);
             }
             if (src != dst) {
-                const bool caseOnly = src.toLower() == dst.toLower();
                 if (!isPlainName(dst)) {
                     reportRenameError(PlatformError::other(EINVAL), dst);
-                } else if (caseOnly || !platform_.isNormalFile(dst)) {
-                    const Status moved = platform_.rename(src, dst);
-                    if (moved)
-                        renamed_[std::size_t(index)] = true;
-                    else
-                        reportRenameError(moved.error(), dst);
+                } else if (const Status moved = platform_.rename(src, dst); moved) {
+                    renamed_[std::size_t(index)] = true;
+                } else if (!skipsSilently(moved.error(), src, dst)) {
+                    reportRenameError(moved.error(), dst);
                 }
             }
             if (index % kProgressEvery == 0) {
@@ -105,10 +111,11 @@ void Workbench::RestoreNames() {
         // Entries the run could not rename name another file now: leave it be.
         if (!renamed_[index])
             continue;
+        // A file holding the former name again makes the rename fail, as
+        // the rename never replaces; errors are ignored here.
         const QString source = UndoSource.text(index);
         const QString dest = UndoDest.text(index);
-        const bool caseOnly = dest.toLower() == source.toLower();
-        if (dest != source && (caseOnly || !platform_.isNormalFile(source)))
+        if (dest != source)
             (void)platform_.rename(dest, source);
     }
     controls_.setRenameEnabled(true);

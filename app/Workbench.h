@@ -78,6 +78,7 @@ private:
     QString newName(std::int32_t index, const QString& name, const QString& mode,
                     const QString& extension);
     void reportRenameError(const PlatformError& error, const QString& target);
+    bool skipsSilently(const PlatformError& error, const QString& src, const QString& dst) const;
 
     QString TypeFilter = QStringLiteral("*");
     // Which undo entries the run really renamed: only those are undone.

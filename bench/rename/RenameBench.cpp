@@ -71,12 +71,16 @@ int main(int argc, char** argv) {
     const double baselineUndo =
         bench::seconds([&] { failures += plainRenameLoop(targets, sources); });
 
+    // Only the first name is needed from here on: give the memory back.
+    const QByteArray firstName = sources.utf8(0).toByteArray();
+    sources = TextColumn();
+    targets = TextColumn();
+
     const double renaming = bench::seconds([&] { workbench.RenameFiles(); });
-    const std::size_t renamedAway =
-        std::size_t(::access(sources.utf8(0).toByteArray().constData(), F_OK) != 0);
+    const bool renamedAway = ::access(firstName.constData(), F_OK) != 0;
     const double undo = bench::seconds([&] { workbench.RestoreNames(); });
-    const bool restored = entriesIn(path) == std::size_t(count) &&
-                          ::access(sources.utf8(0).toByteArray().constData(), F_OK) == 0;
+    const bool restored =
+        entriesIn(path) == std::size_t(count) && ::access(firstName.constData(), F_OK) == 0;
 
     std::printf("files: %zu\n", entriesIn(path));
     std::printf("listed: %d\n", workbench.LastIndex + 1);
