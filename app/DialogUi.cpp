@@ -2,13 +2,6 @@
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QMessageBox>
-
-void DialogUi::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                    owner_);
-    box.exec();
-}
 
 QString DialogUi::askText(const QString& prompt, const QString& title) {
     bool accepted = false;

@@ -4,9 +4,15 @@
 #include "app/DirectoryList.h"
 #include "app/KeyFilter.h"
 #include "app/NameRules.h"
+#include "export/LoadSave.h"
+#include "export/MessageBoxUi.h"
+#include "export/PrintSource.h"
+#include "export/SaveSource.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -74,6 +80,7 @@ Marquent::Marquent(Platform& platform, WorkbenchUi* ui, QWidget* parent)
     setCentralWidget(new QWidget(this));
     createControls();
     createMenus();
+    loadSave_ = new LoadSave(platform_, this);
     connectControls();
     centralWidget()->installEventFilter(this);
     move(15, 57);
@@ -272,6 +279,27 @@ void Marquent::connectControls() {
 
     connect(Command1, &QPushButton::clicked, this, [this] { workbench_->StartRenaming(); });
     connect(Undo_Rename, &QAction::triggered, this, [this] { workbench_->UndoRenaming(); });
+
+    connect(Command3, &QPushButton::clicked, this, [this] { workbench_->Execute(); });
+    connect(Command6, &QPushButton::clicked, this,
+            [this] { workbench_->OpenCommandInterpreter(); });
+    connect(FindInFile[0], &QAction::triggered, this,
+            [this] { workbench_->Search(Workbench::SearchScope::FileNames); });
+    connect(FindInFile[1], &QAction::triggered, this,
+            [this] { workbench_->Search(Workbench::SearchScope::FileContents); });
+
+    connect(SaveSc, &QAction::triggered, this,
+            [this] { SaveSource(list_, platform_, *loadSave_, ui_, screenTwipsPerPixel(*this)); });
+    connect(PrintC, &QAction::triggered, this, [this] { PrintSource(list_, platform_, ui_); });
+    connect(ExitNow, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+    connect(qe, &QAction::triggered, this,
+            [this] { (void)platform_.openWithShell(QStringLiteral(VELLICOR_WEB_PAGE)); });
+}
+
+void Marquent::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, whatever else is open.
+    QMainWindow::closeEvent(event);
+    QCoreApplication::exit(0);
 }
 
 void Marquent::startUp() {

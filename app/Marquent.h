@@ -13,6 +13,7 @@
 #include <memory>
 
 class DirectoryList;
+class LoadSave;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -72,6 +73,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -117,6 +119,8 @@ private:
     WorkbenchUi& ui_;
     FileListModel list_;
     std::unique_ptr<Workbench> workbench_;
+    // Hidden between saves, so it keeps its folder and type.
+    LoadSave* loadSave_ = nullptr;
     // The last directory used on each volume, by volume root.
     QMap<QString, QString> volumeDirectories_;
 };

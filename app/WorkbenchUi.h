@@ -1,12 +1,13 @@
 #pragma once
-// What the workbench procedures need of the user interface. The main window
-// implements it with widgets; tests implement it with a recorder.
+// What the workbench procedures need of the user interface, beyond the
+// messages that saving and printing use too. The main window implements it
+// with dialogs; tests implement it with a recorder.
+#include "export/ExportUi.h"
+
 #include <QString>
 
-class WorkbenchUi {
+class WorkbenchUi : public ExportUi {
 public:
-    virtual ~WorkbenchUi() = default;
-    virtual void showMessage(const QString& text) = 0; // a message box with OK, waits
     virtual QString askText(const QString& prompt, const QString& title) = 0; // empty on cancel
     virtual void setBusy(bool busy) = 0; // the hourglass pointer
     virtual void letEventsRun() = 0;

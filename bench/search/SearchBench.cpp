@@ -29,6 +29,7 @@ public:
     }
     void setBusy(bool) override {}
     void letEventsRun() override {}
+    void resetPointer() override {}
 };
 
 QByteArray fileName(std::int64_t i) {

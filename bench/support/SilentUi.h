@@ -8,4 +8,5 @@ public:
     QString askText(const QString&, const QString&) override { return {}; }
     void setBusy(bool) override {}
     void letEventsRun() override {}
+    void resetPointer() override {}
 };

@@ -15,6 +15,7 @@ public:
     }
     void setBusy(bool busy) override { busy ? ++busyDepth : --busyDepth; }
     void letEventsRun() override { ++eventRuns; }
+    void resetPointer() override { ++pointerResets; }
 
     QStringList messages;
     QStringList prompts;
@@ -22,4 +23,5 @@ public:
     QStringList answers;
     int busyDepth = 0;
     int eventRuns = 0;
+    int pointerResets = 0;
 };
