@@ -257,7 +257,7 @@ bool ListPlus::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseButtonPress:
         pressed_ = true;
-        return false;
+        return true;
     case QEvent::MouseButtonDblClick:
         afterDoubleClick_ = true;
         emit DblClick();

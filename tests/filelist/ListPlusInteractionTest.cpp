@@ -103,6 +103,13 @@ TEST_F(ListPlusMouse, ALeftReleaseMakesTheRowCurrentBeforeClick) {
     EXPECT_EQ(clicks.count(), 2);
 }
 
+TEST_F(ListPlusMouse, AClickThroughTheWindowSystemSelectsAndRaisesClick) {
+    QSignalSpy clicks(&list, &ListPlus::Click);
+    QTest::mouseClick(list.surface(), Qt::LeftButton, {}, QPoint(300, inSlot(3)));
+    EXPECT_EQ(list.model().CurrentItem, 3);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
 TEST_F(ListPlusMouse, TheRowIndexComesThroughTheDisplayOrder) {
     std::reverse(list.model().OrderList.begin(), list.model().OrderList.end());
     click(inSlot(1));

@@ -224,3 +224,15 @@ TEST_F(ListPlusLayout, TheThumbFollowsEachNewRangeSoADragReachesTheLastRow) {
     mouse(QEvent::MouseButtonRelease, bar->height() - 1, {});
     EXPECT_EQ(bar->Value(), bar->ValueMax());
 }
+
+TEST_F(ListPlusLayout, APickerPutInAPlaceholdersStandIsPlacedFromThen) {
+    auto* picker = new QWidget;
+    picker->setObjectName(QStringLiteral("CalanderForm2"));
+    picker->resize(20, 16);
+    list.setCalanderForm(2, picker);
+    EXPECT_EQ(list.CalanderForm2(), picker);
+    EXPECT_EQ(picker->parentWidget(), list.surface());
+    EXPECT_EQ(list.findChildren<QWidget*>(QStringLiteral("CalanderForm2")).size(), 1);
+    fill(3);
+    EXPECT_EQ(picker->geometry(), QRect(list.SortButton(3)->x() - 20, -2, 20, 16));
+}
