@@ -2,12 +2,17 @@
 
 #include "app/DialogUi.h"
 #include "app/DirectoryList.h"
+#include "app/FileActions.h"
 #include "app/KeyFilter.h"
 #include "app/NameRules.h"
+#include "app/PicShow.h"
 #include "export/LoadSave.h"
 #include "export/MessageBoxUi.h"
 #include "export/PrintSource.h"
 #include "export/SaveSource.h"
+#include "filelist/ListPlus.h"
+#include "filelist/ListPlus1Definition.h"
+#include "filelist/Sorting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,13 +77,13 @@ QString withTempDirectory(QString text) {
 
 Marquent::Marquent(Platform& platform, WorkbenchUi* ui, QWidget* parent)
     : QMainWindow(parent), platform_(platform),
-      ownUi_(ui ? nullptr : std::make_unique<DialogUi>(this)), ui_(ui ? *ui : *ownUi_),
-      workbench_(new Workbench(platform, list_, static_cast<WorkbenchControls&>(*this), ui_)) {
+      ownUi_(ui ? nullptr : std::make_unique<DialogUi>(this)), ui_(ui ? *ui : *ownUi_) {
     setObjectName(QStringLiteral("Marquent"));
     setWindowTitle(kWindowCaption);
     setFont(arial(9));
     setCentralWidget(new QWidget(this));
     createControls();
+    workbench_.reset(new Workbench(platform, list(), static_cast<WorkbenchControls&>(*this), ui_));
     createMenus();
     loadSave_ = new LoadSave(platform_, this);
     connectControls();
@@ -110,8 +115,11 @@ void Marquent::createControls() {
     Command4 =
         place(new QPushButton(QStringLiteral("Select"), Frame3), "Command4", 534, 15, 55, 22);
 
-    ListPlus1 = place(new QWidget(area), "ListPlus1", 6, 51, 784, 309,
-                      QStringLiteral("Double click to open file..."));
+    ListPlus1 = new ListPlus(area);
+    ListPlus1->setObjectName(QStringLiteral("ListPlus1"));
+    ListPlus1->readProperties(listPlus1Properties());
+    ListPlus1->setToolTip(listPlus1ToolTip());
+    ListPlus1->setGeometry(6, 51, 784, 309);
 
     Frame1 = place(frame(area, QStringLiteral("Generate Filenames  :")), "Frame1", 6, 363, 678, 82);
     Text1 =
@@ -289,8 +297,15 @@ void Marquent::connectControls() {
             [this] { workbench_->Search(Workbench::SearchScope::FileContents); });
 
     connect(SaveSc, &QAction::triggered, this,
-            [this] { SaveSource(list_, platform_, *loadSave_, ui_, screenTwipsPerPixel(*this)); });
-    connect(PrintC, &QAction::triggered, this, [this] { PrintSource(list_, platform_, ui_); });
+            [this] { SaveSource(list(), platform_, *loadSave_, ui_, screenTwipsPerPixel(*this)); });
+    connect(PrintC, &QAction::triggered, this, [this] { PrintSource(list(), platform_, ui_); });
+
+    ListPlus1->setLastIndexSource([this] { return workbench_->LastIndex; });
+    connect(ListPlus1, &ListPlus::Click, this, [this] { listClicked(); });
+    connect(ListPlus1, &ListPlus::DblClick, this, [this] { listDoubleClicked(); });
+    connect(ListPlus1, &ListPlus::headerClicked, this,
+            [this](int column) { headerClicked(column); });
+    connect(DeleteFileMenu, &QAction::triggered, this, [this] { deleteClicked(); });
     connect(ExitNow, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
     connect(qe, &QAction::triggered, this,
             [this] { (void)platform_.openWithShell(QStringLiteral(VELLICOR_WEB_PAGE)); });
@@ -311,10 +326,12 @@ void Marquent::startUp() {
                                                     {4, "New Filenames"},
                                                     {5, "Size"}};
     for (const auto& [index, caption] : captions)
-        list_.NameButton(index, QLatin1String(caption));
+        ListPlus1->NameButton(index, QLatin1String(caption));
     const std::pair<int, int> sortKinds[] = {{1, 3}, {2, 3}, {3, 1}, {4, 1}, {5, 4}};
     for (const auto& [column, kind] : sortKinds)
-        list_.ASearchTypes(column, kind);
+        list().ASearchTypes(column, kind);
+    ListPlus1->setCSelect(5);
+    ListPlus1->UserControl_Resize();
     const QString current = platform_.currentDirectory();
     Dr->setText(current);
     dirList->pointAt(current);
@@ -371,6 +388,44 @@ void Marquent::layoutForSize(QSize inner) {
     Frame1->move(Frame1->x(), h - 135);
 }
 
+FileListModel& Marquent::list() {
+    return ListPlus1->model();
+}
+
+void Marquent::listClicked() {
+    deleteName_ = list().SourceName(list().GetArrayItem()).value_or(QString());
+    DeleteFileMenu->setText(QStringLiteral("Delete ' ") + deleteName_ + QStringLiteral(" '..."));
+    DeleteFileMenu->setVisible(true);
+}
+
+void Marquent::deleteClicked() {
+    DeleteFileMenu->setVisible(false);
+    workbench_->DeleteListedFile(deleteName_);
+}
+
+void Marquent::listDoubleClicked() {
+    const QString name = list().SourceName(list().GetArrayItem()).value_or(QString());
+    switch (openActionFor(name, platform_.isProgram(name))) {
+    case OpenAction::Preview: {
+        if (!preview_)
+            preview_ = new PicShow;
+        const auto content = platform_.readWholeFile(name);
+        preview_->showPicture(content ? *content : QByteArray());
+        return;
+    }
+    case OpenAction::Nothing:
+        return;
+    case OpenAction::OpenWithShell:
+        (void)platform_.openWithShell(name);
+        return;
+    }
+}
+
+void Marquent::headerClicked(int column) {
+    BusyPointer busy(ui_);
+    SortButtonClick(list(), column);
+}
+
 void Marquent::typeBoxConfirmed() {
     workbench_->setTypeFilter(Combo1->currentText());
     workbench_->ListRefresh();
@@ -390,7 +445,8 @@ void Marquent::selectClicked() {
 
 void Marquent::changeDirectory(const QString& path) {
     Undo_Rename->setEnabled(false);
-    // Header dates belong to the old directory: cleared with the list's pickers.
+    // Header dates belong to the old directory.
+    ListPlus1->ClearDate();
     if (const Status entered = platform_.changeDirectory(path); !entered) {
         ui_.showMessage(
             QStringLiteral("You don't currently have permission to access this folder..."));
@@ -470,10 +526,10 @@ bool Marquent::normalChecked() const {
     return CheckN0->isChecked();
 }
 QString Marquent::headerCreationDate() const {
-    return {};
+    return ListPlus1->GetDate1();
 }
 QString Marquent::headerModifiedDate() const {
-    return {};
+    return ListPlus1->GetDate2();
 }
 void Marquent::setRenameCaption(const QString& caption) {
     Command1->setText(caption);

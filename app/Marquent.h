@@ -9,11 +9,14 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <array>
 #include <memory>
 
 class DirectoryList;
+class ListPlus;
 class LoadSave;
+class PicShow;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -30,7 +33,7 @@ public:
     ~Marquent() override;
 
     Workbench& workbench() { return *workbench_; }
-    FileListModel& list() { return list_; }
+    FileListModel& list();
 
     // The controls by their names; control arrays by index.
     QGroupBox* Frame1 = nullptr;
@@ -43,7 +46,7 @@ public:
     QComboBox* Combo1 = nullptr;
     QPushButton* Command4 = nullptr;
     DirectoryList* dirList = nullptr;
-    QWidget* ListPlus1 = nullptr;
+    ListPlus* ListPlus1 = nullptr;
     QComboBox* Text1 = nullptr;
     QComboBox* Text2 = nullptr;
     QComboBox* Zeros = nullptr;
@@ -83,6 +86,10 @@ private:
     void startUp();
     void layoutForSize(QSize inner);
 
+    void listClicked();
+    void listDoubleClicked();
+    void deleteClicked();
+    void headerClicked(int column);
     void typeBoxConfirmed();
     void selectClicked();
     void changeDirectory(const QString& path);
@@ -117,10 +124,12 @@ private:
     Platform& platform_;
     std::unique_ptr<WorkbenchUi> ownUi_;
     WorkbenchUi& ui_;
-    FileListModel list_;
     std::unique_ptr<Workbench> workbench_;
     // Hidden between saves, so it keeps its folder and type.
     LoadSave* loadSave_ = nullptr;
+    QPointer<PicShow> preview_;
+    // The file the Delete item names: read at the click, never again.
+    QString deleteName_;
     // The last directory used on each volume, by volume root.
     QMap<QString, QString> volumeDirectories_;
 };

@@ -1,5 +1,6 @@
 #include "filelist/ListPlus.h"
 
+#include "datepicker/CalanderForm.h"
 #include "filelist/ListSurface.h"
 #include "filelist/TextCursor.h"
 #include "scrollbar/RealvScroll.h"
@@ -34,15 +35,6 @@ constexpr std::array<ButtonStart, ListPlus::kHeaderButtons> kButtonStarts{{
 constexpr std::array<QRect, 2> kCalanderFormStarts{{{54, -2, 17, 16}, {120, -2, 17, 16}}};
 
 // Stands where a date picker goes until one is put there.
-QWidget* calanderFormPlaceholder(QWidget* parent, int index) {
-    auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->setObjectName(QStringLiteral("CalanderForm%1").arg(index + 1));
-    frame->setFont(QFont(QStringLiteral("Courier New"), 9));
-    frame->setGeometry(kCalanderFormStarts[std::size_t(index)]);
-    return frame;
-}
-
 } // namespace
 
 ListPlus::ListPlus(QWidget* parent)
@@ -91,11 +83,18 @@ ListPlus::ListPlus(QWidget* parent)
     connect(sBar_, &RealvScroll::Change, this, &ListPlus::SBar_Change);
 
     for (int i = 0; i < 2; ++i) {
-        CalanderForm_[std::size_t(i)] = calanderFormPlaceholder(UserControl, i);
-        CalanderForm_[std::size_t(i)]->setCursor(Qt::ArrowCursor);
+        auto* picker = new CalanderForm(UserControl);
+        picker->setObjectName(QStringLiteral("CalanderForm%1").arg(i + 1));
+        picker->setFontName(QStringLiteral("Courier New"));
+        picker->setFontSize(9);
+        picker->move(kCalanderFormStarts[std::size_t(i)].topLeft());
+        picker->setCursor(Qt::ArrowCursor);
         // The pickers lie over the header buttons.
-        CalanderForm_[std::size_t(i)]->raise();
+        picker->raise();
+        connect(picker, &CalanderForm::Change, this, [this, i] { headerDateChanged(i + 1); });
+        CalanderForm_[std::size_t(i)] = picker;
     }
+    lastIndex_ = [this] { return model_.ItemTotal; };
 
     connect(&model_, &FileListModel::rowsReplaced, this, &ListPlus::rowsReplaced);
     connect(&model_, &FileListModel::redrawRequested, this, &ListPlus::REFscreen);
@@ -110,18 +109,28 @@ void ListPlus::NameButton(int index, const QString& TitleString) {
         SortButton_[std::size_t(index)]->setText(model_.caption(index));
 }
 
-void ListPlus::setCalanderForm(int index, QWidget* picker) {
-    if ((index != 1 && index != 2) || !picker)
-        return;
-    QWidget*& place = CalanderForm_[std::size_t(index - 1)];
-    picker->setParent(UserControl);
-    picker->move(place->pos());
-    picker->setCursor(Qt::ArrowCursor);
-    picker->show();
-    picker->raise();
-    delete place;
-    place = picker;
-    placeCalanderForm(index);
+QString ListPlus::GetDate1() const {
+    return CalanderForm_[0]->Text();
+}
+QString ListPlus::GetDate2() const {
+    return CalanderForm_[1]->Text();
+}
+
+void ListPlus::ClearDate() {
+    for (CalanderForm* picker : CalanderForm_)
+        picker->setText(QString());
+}
+
+void ListPlus::headerDateChanged(int index) {
+    const QString text = CalanderForm_[std::size_t(index - 1)]->Text();
+    const std::int32_t last = lastIndex_();
+    for (std::int32_t row = 0; row <= last; ++row) {
+        if (index == 1)
+            model_.FileDateChange1(row, text);
+        else
+            model_.FileDateChange2(row, text);
+    }
+    model_.ListRefresh();
 }
 
 QWidget* ListPlus::surface() const {
@@ -173,8 +182,10 @@ void ListPlus::placeHeaderButtons(bool withCalanderForms) {
 
 void ListPlus::placeCalanderForm(int index) {
     // Each picker sits at the right end of its date column's header.
+    // By the collapsed width, so an open calendar does not push it aside.
     QWidget* picker = CalanderForm_[std::size_t(index - 1)];
-    picker->move(SortButton_[std::size_t(index + 1)]->x() - picker->width(), picker->y());
+    const int width = kCalanderFormStarts[std::size_t(index - 1)].width();
+    picker->move(SortButton_[std::size_t(index + 1)]->x() - width, picker->y());
 }
 
 void ListPlus::ReSizeFont() {

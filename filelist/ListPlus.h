@@ -10,7 +10,9 @@
 
 #include <QFrame>
 #include <array>
+#include <functional>
 
+class CalanderForm;
 class ListSurface;
 class QPushButton;
 class QScrollBar;
@@ -36,11 +38,19 @@ public:
     QPushButton* SortButton(int index) const { return SortButton_[std::size_t(index)]; }
     QScrollBar* HScroll1() const { return HScroll1_; }
     RealvScroll* sBar() const { return sBar_; }
-    QWidget* CalanderForm1() const { return CalanderForm_[0]; }
-    QWidget* CalanderForm2() const { return CalanderForm_[1]; }
-    // Puts a date picker in the place of CalanderForm1 (index 1) or
-    // CalanderForm2 (index 2); the list takes ownership and keeps placing it.
-    void setCalanderForm(int index, QWidget* picker);
+    CalanderForm* CalanderForm1() const { return CalanderForm_[0]; }
+    CalanderForm* CalanderForm2() const { return CalanderForm_[1]; }
+
+    // The dates picked in the header (empty when none), and clearing both.
+    // A picked date is written into its column of rows 0..LastIndex.
+    QString GetDate1() const;
+    QString GetDate2() const;
+    void ClearDate();
+    // Where the list reads the listing's highest row index (-1 when nothing
+    // is listed); the model's ItemTotal until the host says otherwise.
+    void setLastIndexSource(std::function<std::int32_t()> source) {
+        lastIndex_ = std::move(source);
+    }
     // The drawing surface (inside the border): mouse and keys arrive here.
     QWidget* surface() const;
 
@@ -122,6 +132,7 @@ private:
     void HScroll1_Change();
     void placeHeaderButtons(bool withCalanderForms);
     void placeCalanderForm(int index);
+    void headerDateChanged(int index);
     void placeSurface();
     void applyBorder();
     void setSizing(bool sizing);
@@ -151,5 +162,6 @@ private:
     std::array<QPushButton*, kHeaderButtons> SortButton_{};
     QScrollBar* HScroll1_;
     RealvScroll* sBar_;
-    std::array<QWidget*, 2> CalanderForm_{};
+    std::array<CalanderForm*, 2> CalanderForm_{};
+    std::function<std::int32_t()> lastIndex_;
 };

@@ -1,6 +1,11 @@
 #include "app/Marquent.h"
 
 #include "app/DirectoryList.h"
+#include "app/PicShow.h"
+#include "datepicker/CalanderForm.h"
+#include "filelist/ListPlus.h"
+#include "filetimes/DateText.h"
+#include "filetimes/FileDates.h"
 #include "platform/FileAttributes.h"
 #include "support/FaultyPlatform.h"
 #include "support/RecordingUi.h"
@@ -17,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +45,21 @@ protected:
             names << *window->list().SourceName(p);
         names.sort();
         return names;
+    }
+    // A real click on the line at display position, through the list's surface.
+    void clickLine(std::int32_t position, bool twice = false) {
+        QWidget* surface = window->ListPlus1->surface();
+        const QPoint at(300, 18 + window->ListPlus1->RowHeight() * position +
+                                 window->ListPlus1->RowHeight() / 2);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(surface, Qt::LeftButton, {}, at);
+    }
+    std::int32_t positionOf(const QString& name) {
+        for (std::int32_t p = 0; p <= window->workbench().LastIndex; ++p)
+            if (window->list().SourceName(p) == name)
+                return p;
+        return -1;
     }
     template <typename T> T* child(const char* name) const {
         T* found = window->findChild<T*>(QLatin1String(name));
@@ -241,6 +262,71 @@ TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
     EXPECT_EQ(dir.read("a.txt"), "a");
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(MarquentTest, ClickThenDelDeletesTheFileNamedInTheItemEvenAfterASort) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        dir.touch(name);
+    open();
+    const std::int32_t position = positionOf(QStringLiteral("b.txt"));
+    clickLine(position);
+    EXPECT_TRUE(window->DeleteFileMenu->isVisible());
+    EXPECT_EQ(window->DeleteFileMenu->text(), QStringLiteral("Delete ' b.txt '..."));
+    // A sort moves other files under the clicked line; the item keeps its name.
+    QTest::mouseClick(window->ListPlus1->SortButton(3), Qt::LeftButton);
+    QTest::mouseClick(window->ListPlus1->SortButton(3), Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "c.txt"}));
+    EXPECT_FALSE(window->DeleteFileMenu->isVisible());
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("c.txt")}));
+
+    platform.failOn(FaultyPlatform::Op::Remove, QStringLiteral("a.txt"),
+                    PlatformError::other(EACCES));
+    clickLine(positionOf(QStringLiteral("a.txt")));
+    window->DeleteFileMenu->trigger();
+    EXPECT_EQ(ui.messages,
+              QStringList{QStringLiteral("Could not Delete a.txt, Change Admin Settings")});
+}
+
+TEST_F(MarquentTest, DoubleClickOpensPreviewsOrLeavesProgramsAlone) {
+    for (const char* name :
+         {"readme.txt", "photo.png", "setup.exe", "run.sh", "app.desktop", "fake.jpg"})
+        dir.touch(name, "not really");
+    ::chmod((dir.nativePath() + "/run.sh").constData(), 0755);
+    open();
+    for (const char* name : {"readme.txt", "photo.png", "setup.exe", "run.sh", "app.desktop"})
+        clickLine(positionOf(QLatin1String(name)), true);
+    EXPECT_EQ(platform.shellOpened,
+              (QStringList{QStringLiteral("readme.txt"), QStringLiteral("photo.png")}));
+    clickLine(positionOf(QStringLiteral("fake.jpg")), true);
+    PicShow* preview = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        preview = preview ? preview : qobject_cast<PicShow*>(top);
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->picture().pixelColor(preview->width() / 2, preview->height() / 2),
+              QColor(Qt::black));
+    QTest::mouseClick(preview, Qt::LeftButton);
+    EXPECT_FALSE(preview->isVisible());
+}
+
+TEST_F(MarquentTest, APickedModifiedDateReachesEveryFileAndADirectoryChangeClearsIt) {
+    dir.touch("a.txt");
+    dir.touch("b.txt");
+    dir.makeDir("sub");
+    open();
+    const CivilDateTime when{2021, 6, 7, 0, 0, 0};
+    const QString picked = FormatDate(dateTimeValue(when));
+    window->ListPlus1->CalanderForm2()->setText(picked);
+    EXPECT_EQ(window->list().cellText(FileListModel::Date2Column, 1), picked);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    for (const char* name : {"New_Filename_1.txt", "New_Filename_2.txt"})
+        EXPECT_EQ(platform.fileTimes(QLatin1String(name))->modified.seconds,
+                  stampFromLocal(when)->seconds)
+            << name;
+    emit window->dirList->directoryClicked(dir.path() + QStringLiteral("/sub"));
+    EXPECT_EQ(window->ListPlus1->GetDate1(), QString());
+    EXPECT_EQ(window->ListPlus1->GetDate2(), QString());
 }
 
 } // namespace

@@ -34,8 +34,9 @@ TEST_F(ListPlusLayout, FiveColumnsAsTheMainWindowShowsThem) {
     EXPECT_EQ(list.sBar()->geometry(), QRect(755, 0, 25, 300));
     EXPECT_TRUE(list.HScroll1()->isHidden());
     EXPECT_EQ(list.HScroll1()->geometry(), QRect(0, 283, 755, 17));
-    EXPECT_EQ(list.CalanderForm1()->geometry(), QRect(list.SortButton(2)->x() - 17, -2, 17, 16));
-    EXPECT_EQ(list.CalanderForm2()->geometry(), QRect(list.SortButton(3)->x() - 17, -2, 17, 16));
+    EXPECT_EQ(list.CalanderForm1()->pos(), QPoint(list.SortButton(2)->x() - 17, -2));
+    EXPECT_EQ(list.CalanderForm2()->pos(), QPoint(list.SortButton(3)->x() - 17, -2));
+    EXPECT_EQ(list.CalanderForm1()->width(), 17);
 
     list.sBar()->hide(); // uncovers the place a sixth separator would have
     const QImage image = picture();
@@ -225,14 +226,23 @@ TEST_F(ListPlusLayout, TheThumbFollowsEachNewRangeSoADragReachesTheLastRow) {
     EXPECT_EQ(bar->Value(), bar->ValueMax());
 }
 
-TEST_F(ListPlusLayout, APickerPutInAPlaceholdersStandIsPlacedFromThen) {
-    auto* picker = new QWidget;
-    picker->setObjectName(QStringLiteral("CalanderForm2"));
-    picker->resize(20, 16);
-    list.setCalanderForm(2, picker);
-    EXPECT_EQ(list.CalanderForm2(), picker);
-    EXPECT_EQ(picker->parentWidget(), list.surface());
-    EXPECT_EQ(list.findChildren<QWidget*>(QStringLiteral("CalanderForm2")).size(), 1);
+TEST_F(ListPlusLayout, APickedHeaderDateFillsItsColumnUpToTheLastIndex) {
     fill(3);
-    EXPECT_EQ(picker->geometry(), QRect(list.SortButton(3)->x() - 20, -2, 20, 16));
+    int lastIndex = 1; // the host's listing may be shorter than the rows held
+    list.setLastIndexSource([&] { return lastIndex; });
+    list.CalanderForm1()->setText(QStringLiteral("1/2/2020"));
+    EXPECT_EQ(list.GetDate1(), QStringLiteral("1/2/2020"));
+    EXPECT_EQ(list.GetDate2(), QString());
+    EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 0), QStringLiteral("1/2/2020"));
+    EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 1), QStringLiteral("1/2/2020"));
+    EXPECT_NE(list.model().cellText(FileListModel::Date1Column, 2), QStringLiteral("1/2/2020"));
+    list.CalanderForm2()->setText(QStringLiteral("3/4/2021"));
+    EXPECT_EQ(list.model().cellText(FileListModel::Date2Column, 0), QStringLiteral("3/4/2021"));
+    list.ClearDate();
+    EXPECT_EQ(list.GetDate1(), QString());
+    EXPECT_EQ(list.GetDate2(), QString());
+    EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 0), QString());
+    lastIndex = -1;
+    list.CalanderForm1()->setText(QStringLiteral("1/2/2020"));
+    EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 0), QString());
 }

@@ -46,9 +46,16 @@ public:
         return fault(Op::ChangeDirectory, path,
                      [&] { return LinuxPlatform::changeDirectory(path); });
     }
+    // Recorded instead of started, so tests open no desktop application.
+    Status openWithShell(const QString& target) override {
+        shellOpened << target;
+        return {};
+    }
     Status startProgram(const QStringList& argv) override {
         return fault(Op::Start, argv.value(0), [&] { return LinuxPlatform::startProgram(argv); });
     }
+
+    QStringList shellOpened;
 
 private:
     template <typename F> Status fault(Op op, const QString& name, F real) {
