@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -340,11 +341,20 @@ void Marquent::startUp() {
 }
 
 bool Marquent::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !Activated) {
-        Activated = true;
-        workbench_->ListRefresh();
-    }
+    if (event->type() == QEvent::WindowActivate)
+        activateOnce();
+    // Without a window manager a window may never be activated: list anyway,
+    // once the window is up.
+    if (event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, [this] { activateOnce(); });
     return QMainWindow::event(event);
+}
+
+void Marquent::activateOnce() {
+    if (Activated)
+        return;
+    Activated = true;
+    workbench_->ListRefresh();
 }
 
 bool Marquent::eventFilter(QObject* watched, QEvent* event) {

@@ -84,6 +84,7 @@ private:
     void createMenus();
     void connectControls();
     void startUp();
+    void activateOnce();
     void layoutForSize(QSize inner);
 
     void listClicked();

@@ -2,6 +2,7 @@
 
 #include "common/ColorValue.h"
 #include "filelist/TextCursor.h"
+#include "platform/FileName.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -72,7 +73,7 @@ void drawList(QImage& picture, SurfaceStyle& style, const QPalette& palette, con
             cursor.x = left[std::size_t(k)] - v.hScrollOffset;
             if (k == FileListModel::DesColumn)
                 setColor(kNewNameValue);
-            const QString text = QString::fromUtf8(model.cellUtf8(k, r));
+            const QString text = displayFileName(QString::fromUtf8(model.cellUtf8(k, r)));
             if (!text.isEmpty()) {
                 const int width = left[std::size_t(k) + 1] - left[std::size_t(k)];
                 cursor.write(

@@ -68,6 +68,14 @@ QString decodeFileName(QByteArrayView bytes) {
     return result;
 }
 
+QString displayFileName(QString name) {
+    for (QChar& c : name) {
+        if (c.unicode() >= 0x80 + kEscapeBlockFirst && c.unicode() <= kEscapeBlockLast)
+            c = QChar::ReplacementCharacter;
+    }
+    return name;
+}
+
 QByteArray encodeFileName(QStringView name) {
     QByteArray result;
     result.reserve(name.size() * 3);

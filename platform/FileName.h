@@ -10,6 +10,8 @@
 
 QString decodeFileName(QByteArrayView bytes);
 QByteArray encodeFileName(QStringView name);
+// For showing a name: every escaped byte becomes the replacement character.
+QString displayFileName(QString name);
 
 // The escape block; U+F77C is taken by the row text for a literal "|".
 inline constexpr char16_t kEscapeBlockFirst = 0xF700;

@@ -34,6 +34,11 @@ TEST(FileName, ValidTextDecodesAsItself) {
     EXPECT_EQ(decodeFileName("\xf0\x9f\x98\x80"), QString::fromUtf8("\xf0\x9f\x98\x80"));
 }
 
+TEST(FileName, EscapedBytesShowAsTheReplacementCharacter) {
+    EXPECT_EQ(displayFileName(decodeFileName("caf\xe9.txt")), QStringLiteral("caf\uFFFD.txt"));
+    EXPECT_EQ(displayFileName(QStringLiteral("caf\u00e9")), QStringLiteral("caf\u00e9"));
+}
+
 TEST(FileName, InvalidBytesBecomeDistinctPrivateCharacters) {
     const QString decoded = decodeFileName("a\xff\xfe");
     ASSERT_EQ(decoded.size(), 3);
