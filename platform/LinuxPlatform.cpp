@@ -99,6 +99,24 @@ Status writeAll(int fd, const char* data, size_t size) {
     return {};
 }
 
+// Reads fd to its end through buffer, handing over each piece until piece
+// returns false.
+Status readEach(int fd, char* buffer, std::size_t size,
+                const std::function<bool(QByteArrayView)>& piece) {
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, size);
+        if (got == 0)
+            return {};
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::fromErrno(errno);
+        }
+        if (!piece(QByteArrayView(buffer, got)))
+            return {};
+    }
+}
+
 Status copyContents(int in, int out) {
     for (;;) {
         const ssize_t sent = ::sendfile(out, in, nullptr, 1 << 30);
@@ -113,18 +131,12 @@ Status copyContents(int in, int out) {
         break; // this pair of files cannot use sendfile: copy through a buffer
     }
     std::vector<char> buffer(1 << 16);
-    for (;;) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
-        if (got == 0)
-            return {};
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return Status::fromErrno(errno);
-        }
-        if (const Status status = writeAll(out, buffer.data(), size_t(got)); !status)
-            return status;
-    }
+    Status written;
+    const Status read = readEach(in, buffer.data(), buffer.size(), [&](QByteArrayView piece) {
+        written = writeAll(out, piece.data(), size_t(piece.size()));
+        return written.ok();
+    });
+    return read.ok() ? written : read;
 }
 
 // Finds the program of argv[0] the way a shell would, without one.
@@ -395,17 +407,13 @@ Result<QByteArray> LinuxPlatform::readWholeFile(const QString& name) const {
         return PlatformError::fromErrno(errno);
     QByteArray content;
     char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got == 0)
-            return content;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return PlatformError::fromErrno(errno);
-        }
-        content.append(buffer, got);
-    }
+    const Status read = readEach(fd.get(), buffer, sizeof buffer, [&](QByteArrayView piece) {
+        content.append(piece);
+        return true;
+    });
+    if (!read)
+        return read.error();
+    return content;
 }
 
 Status LinuxPlatform::readInPieces(const QString& name, std::size_t pieceSize,
@@ -418,18 +426,7 @@ Status LinuxPlatform::readInPieces(const QString& name, std::size_t pieceSize,
     // than reading a small file.
     const std::size_t size = std::max<std::size_t>(pieceSize, 1);
     const auto buffer = std::make_unique_for_overwrite<char[]>(size);
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer.get(), size);
-        if (got == 0)
-            return {};
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return Status::fromErrno(errno);
-        }
-        if (!piece(QByteArrayView(buffer.get(), got)))
-            return {};
-    }
+    return readEach(fd.get(), buffer.get(), size, piece);
 }
 
 Status LinuxPlatform::startProgram(const QStringList& argv) {

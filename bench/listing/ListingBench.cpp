@@ -44,10 +44,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const std::int64_t count = bench::countArgument(argc, argv);
     const QByteArray path = bench::directoryOfEmptyFiles("listing", count);
-    if (::chdir(path.constData()) != 0) {
-        std::perror("chdir");
-        return 1;
-    }
+    bench::enterDirectory(path);
     baselineLoop(path); // warm the caches for both measurements
 
     std::int64_t seen = 0;

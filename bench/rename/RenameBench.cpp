@@ -42,10 +42,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const std::int64_t count = bench::countArgument(argc, argv);
     const QByteArray path = bench::directoryOfEmptyFiles("rename", count);
-    if (::chdir(path.constData()) != 0) {
-        std::perror("chdir");
-        return 1;
-    }
+    bench::enterDirectory(path);
     FileListModel list;
     SilentUi ui;
     FixedControls controls;

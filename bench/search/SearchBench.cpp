@@ -95,10 +95,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const std::int64_t count = bench::countArgument(argc, argv, 20'000);
     const QByteArray path = makeFiles(count);
-    if (::chdir(path.constData()) != 0) {
-        std::perror("chdir");
-        return 1;
-    }
+    bench::enterDirectory(path);
     FileListModel list;
     AnsweringUi ui;
     FixedControls controls;

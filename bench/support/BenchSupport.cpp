@@ -54,6 +54,13 @@ QByteArray directoryOfEmptyFiles(const char* label, std::int64_t count) {
     return path;
 }
 
+void enterDirectory(const QByteArray& path) {
+    if (::chdir(path.constData()) != 0) {
+        std::perror("chdir");
+        std::exit(1);
+    }
+}
+
 double peakRssMb() {
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);

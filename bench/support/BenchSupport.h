@@ -12,6 +12,8 @@ namespace bench {
 std::int64_t countArgument(int argc, char** argv, std::int64_t fallback = 1'000'001);
 // /tmp/vellicor-bench-<label>-<count>, holding count empty files.
 QByteArray directoryOfEmptyFiles(const char* label, std::int64_t count);
+// Makes path the current directory, or ends the benchmark saying why.
+void enterDirectory(const QByteArray& path);
 double peakRssMb();
 
 template <typename F> double seconds(F&& work) {

@@ -3,20 +3,15 @@
 #include "platform/LinuxPlatform.h"
 #include "support/FakeControls.h"
 #include "support/RecordingUi.h"
+#include "support/WorkbenchRig.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-class GenerationTest : public ::testing::Test {
+class GenerationTest : public ::testing::Test, protected WorkbenchRig {
 protected:
-    LinuxPlatform platform;
-    FileListModel list;
-    RecordingUi ui;
-    FakeControls controls;
-    Workbench bench{platform, list, controls, ui};
-
     // Lists the names as the listing would, without touching the disk.
     void show(const QStringList& names) {
         RowTexts rows;

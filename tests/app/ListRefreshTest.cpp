@@ -7,6 +7,7 @@
 #include "support/FakeControls.h"
 #include "support/RecordingUi.h"
 #include "support/TempDir.h"
+#include "support/WorkbenchRig.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -15,15 +16,8 @@
 
 namespace {
 
-class ListRefreshTest : public ::testing::Test {
+class ListRefreshTest : public ::testing::Test, protected WorkbenchRig {
 protected:
-    TempDir dir;
-    LinuxPlatform platform;
-    FileListModel list;
-    RecordingUi ui;
-    FakeControls controls;
-    Workbench bench{platform, list, controls, ui};
-
     QStringList listedNames() {
         QStringList names;
         for (std::int32_t p = 0; p <= bench.LastIndex; ++p)

@@ -6,6 +6,7 @@
 #include "support/FaultyPlatform.h"
 #include "support/RecordingUi.h"
 #include "support/TempDir.h"
+#include "support/WorkbenchRig.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,8 @@ const QString kExists =
     QStringLiteral("Cannot rename to '%1' because that filename aready exists...");
 const QString kOther = QStringLiteral("Read-Only media or file name conflict Error occured.");
 
-class RenamingTest : public ::testing::Test {
+class RenamingTest : public ::testing::Test, protected WorkbenchRig {
 protected:
-    TempDir dir;
-    FaultyPlatform platform;
-    FileListModel list;
-    RecordingUi ui;
-    FakeControls controls;
-    Workbench bench{platform, list, controls, ui};
-
     // Each file holds its own name, so a test can see where contents went.
     void files(std::initializer_list<const char*> names) {
         for (const char* name : names)

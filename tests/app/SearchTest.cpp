@@ -4,6 +4,7 @@
 #include "support/FakeControls.h"
 #include "support/RecordingUi.h"
 #include "support/TempDir.h"
+#include "support/WorkbenchRig.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -15,15 +16,8 @@ using Scope = Workbench::SearchScope;
 const QString kStartCaption = QStringLiteral("Vellicor 7.02 : lndustrial Version");
 const QString kNoFiles = QStringLiteral("No files found...");
 
-class SearchTest : public ::testing::Test {
+class SearchTest : public ::testing::Test, protected WorkbenchRig {
 protected:
-    TempDir dir;
-    LinuxPlatform platform;
-    FileListModel list;
-    RecordingUi ui;
-    FakeControls controls;
-    Workbench bench{platform, list, controls, ui};
-
     // Lists the files, each holding the given content, in the order given.
     void listFiles(const QList<QPair<QByteArray, QByteArray>>& files) {
         for (const auto& [name, content] : files)
