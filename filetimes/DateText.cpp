@@ -79,7 +79,16 @@ QString DateTextFormat::shortDate(DateTimeValue value) {
 }
 
 std::optional<DateTimeValue> DateTextFormat::parse(const QString& input) const {
-    const QString text = input.simplified();
+    // As written first: some locales put no-break spaces inside their texts
+    // (es_PA's "p. m."), which folding blanks would break.
+    const QString trimmed = input.trimmed();
+    if (const auto value = parseExactly(trimmed))
+        return value;
+    const QString folded = input.simplified();
+    return folded == trimmed ? std::nullopt : parseExactly(folded);
+}
+
+std::optional<DateTimeValue> DateTextFormat::parseExactly(const QString& text) const {
     if (text.isEmpty())
         return std::nullopt;
     for (const QString& pattern : parsePatterns_) {

@@ -24,6 +24,7 @@ public:
 
 private:
     const QString& dayText(std::int64_t day, const CivilDateTime& civil);
+    std::optional<DateTimeValue> parseExactly(const QString& text) const;
 
     QLocale locale_;
     QString shortDate_;
