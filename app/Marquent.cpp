@@ -94,7 +94,15 @@ Marquent::Marquent(Platform& platform, WorkbenchUi* ui, QWidget* parent)
     startUp();
 }
 
-Marquent::~Marquent() = default;
+Marquent::~Marquent() {
+    // The children outlive this part of the window while they are deleted;
+    // their focus and other events must not reach it any more.
+    dirList->disconnect(this);
+    for (QObject* watched :
+         std::initializer_list<QObject*>{centralWidget(), Combo1->lineEdit(), Dr, drvList, CheckN0,
+                                         Check1[1], Check1[2], Check1[3]})
+        watched->removeEventFilter(this);
+}
 
 void Marquent::createControls() {
     QWidget* area = centralWidget();
