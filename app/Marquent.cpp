@@ -13,6 +13,7 @@
 #include "filelist/ListPlus.h"
 #include "filelist/ListPlus1Definition.h"
 #include "filelist/Sorting.h"
+#include "platform/FileName.h"
 
 #include <QAction>
 #include <QApplication>
@@ -342,7 +343,7 @@ void Marquent::startUp() {
     ListPlus1->setCSelect(5);
     ListPlus1->UserControl_Resize();
     const QString current = platform_.currentDirectory();
-    Dr->setText(current);
+    Dr->setText(displayFileName(current));
     dirList->pointAt(current);
     refreshDrives();
     volumeDirectories_[volumeOf(current)] = current;
@@ -412,7 +413,8 @@ FileListModel& Marquent::list() {
 
 void Marquent::listClicked() {
     deleteName_ = list().SourceName(list().GetArrayItem()).value_or(QString());
-    DeleteFileMenu->setText(QStringLiteral("Delete ' ") + deleteName_ + QStringLiteral(" '..."));
+    DeleteFileMenu->setText(QStringLiteral("Delete ' ") + displayFileName(deleteName_) +
+                            QStringLiteral(" '..."));
     DeleteFileMenu->setVisible(true);
 }
 
@@ -471,7 +473,7 @@ void Marquent::changeDirectory(const QString& path) {
         return;
     }
     const QString current = platform_.currentDirectory();
-    Dr->setText(current);
+    Dr->setText(displayFileName(current));
     volumeDirectories_[volumeOf(current)] = current;
     dirList->pointAt(current);
     workbench_->ListRefresh();
