@@ -7,14 +7,10 @@ import subprocess
 import sys
 import tempfile
 
+from checks import check, finish
+
 import xlrd
 
-failures = []
-
-
-def check(what, found, expected):
-    if found != expected:
-        failures.append(f"{what}:\n  found    {found!r}\n  expected {expected!r}")
 
 
 with tempfile.TemporaryDirectory() as directory:
@@ -61,6 +57,4 @@ for row in range(sheet.nrows):
                                     xf.alignment.hor_align, xf.protection.cell_locked)
 check("cells", found, expected)
 
-for failure in failures:
-    print(failure, file=sys.stderr)
-sys.exit(1 if failures else 0)
+finish()

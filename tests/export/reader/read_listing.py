@@ -10,6 +10,8 @@ import subprocess
 import sys
 import tempfile
 
+from checks import check, failures, finish
+
 import xlrd
 
 LONG_DATE = "Wednesday, September 9, 2001 1:46:40 AM"
@@ -25,12 +27,6 @@ FILES = [
     ("d", "a b"),
     ("d", r"back\slash {x}.txt"),
 ]
-failures = []
-
-
-def check(what, found, expected):
-    if found != expected:
-        failures.append(f"{what}:\n  found    {found!r}\n  expected {expected!r}")
 
 
 with tempfile.TemporaryDirectory() as top:
@@ -104,6 +100,4 @@ for row in range(sheet.nrows):
     found_cells.append(found_row)
 check("xls cells", found_cells, expected_cells)
 
-for failure in failures:
-    print(failure, file=sys.stderr)
-sys.exit(1 if failures else 0)
+finish()
