@@ -413,6 +413,11 @@ FileListModel& Marquent::list() {
 
 void Marquent::listClicked() {
     deleteName_ = list().SourceName(list().GetArrayItem()).value_or(QString());
+    // Kept with its directory: a later change of directory must not turn the
+    // item onto a file of the same name elsewhere.
+    const QString directory = platform_.currentDirectory();
+    deletePath_ = directory.endsWith(QLatin1Char('/')) ? directory + deleteName_
+                                                       : directory + QLatin1Char('/') + deleteName_;
     DeleteFileMenu->setText(QStringLiteral("Delete ' ") + displayFileName(deleteName_) +
                             QStringLiteral(" '..."));
     DeleteFileMenu->setVisible(true);
@@ -420,7 +425,7 @@ void Marquent::listClicked() {
 
 void Marquent::deleteClicked() {
     DeleteFileMenu->setVisible(false);
-    workbench_->DeleteListedFile(deleteName_);
+    workbench_->DeleteListedFile(deletePath_, deleteName_);
 }
 
 void Marquent::listDoubleClicked() {

@@ -131,6 +131,7 @@ private:
     QPointer<PicShow> preview_;
     // The file the Delete item names: read at the click, never again.
     QString deleteName_;
+    QString deletePath_;
     // The last directory used on each volume, by volume root.
     QMap<QString, QString> volumeDirectories_;
 };

@@ -52,8 +52,9 @@ public:
     void Search(SearchScope scope);
     std::size_t searchPieceSize = 1 << 20; // bytes read at a time; a seam for tests
 
-    // Deletes the named file at once (no question), then lists again.
-    void DeleteListedFile(const QString& name);
+    // Deletes the file at path at once (no question), then lists again; name
+    // is how the messages call it.
+    void DeleteListedFile(const QString& path, const QString& name);
 
     // The file-type box text as a filter: upper case, every "*." removed.
     void setTypeFilter(const QString& boxText);

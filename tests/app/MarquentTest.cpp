@@ -280,12 +280,24 @@ TEST_F(MarquentTest, ClickThenDelDeletesTheFileNamedInTheItemEvenAfterASort) {
     EXPECT_FALSE(window->DeleteFileMenu->isVisible());
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("c.txt")}));
 
-    platform.failOn(FaultyPlatform::Op::Remove, QStringLiteral("a.txt"),
+    platform.failOn(FaultyPlatform::Op::Remove, dir.path() + QStringLiteral("/a.txt"),
                     PlatformError::other(EACCES));
     clickLine(positionOf(QStringLiteral("a.txt")));
     window->DeleteFileMenu->trigger();
     EXPECT_EQ(ui.messages,
               QStringList{QStringLiteral("Could not Delete a.txt, Change Admin Settings")});
+}
+
+TEST_F(MarquentTest, DelAfterADirectoryChangeStillDeletesTheClickedFile) {
+    dir.makeDir("other");
+    dir.touch("same.txt", "clicked");
+    dir.touch("other/same.txt", "elsewhere");
+    open();
+    clickLine(positionOf(QStringLiteral("same.txt")));
+    emit window->dirList->directoryClicked(dir.path() + QStringLiteral("/other"));
+    window->DeleteFileMenu->trigger();
+    EXPECT_FALSE(dir.exists("same.txt"));
+    EXPECT_EQ(dir.read("other/same.txt"), "elsewhere");
 }
 
 TEST_F(MarquentTest, DoubleClickOpensPreviewsOrLeavesProgramsAlone) {
