@@ -66,13 +66,21 @@ void Workbench::RenameFiles() {
         UndoSource.reset(entries);
         UndoDest.reset(entries);
         renamed_.assign(entries, false);
+        // The pairs as shown when the run starts: the window handles events
+        // during the run, and a sort, a new listing or a new generation then
+        // must not change which file gets which name.
+        for (std::int32_t index = 0; index <= last && list_.validIndex(index); ++index) {
+            const std::int32_t row = list_.rowAt(index);
+            UndoSource.set(std::size_t(index), list_.cellUtf8(FileListModel::SourceColumn, row));
+            UndoDest.set(std::size_t(index), list_.cellUtf8(FileListModel::DesColumn, row));
+        }
         const QString date1 = controls_.headerCreationDate();
         const QString date2 = controls_.headerModifiedDate();
         const QLocale locale = QLocale::system();
 
         for (std::int32_t index = 0; index <= last; ++index) {
-            const QString src = list_.SourceName(index).value_or(QString());
-            const QString dst = list_.DesName(index).value_or(QString());
+            const QString src = UndoSource.text(std::size_t(index));
+            const QString dst = UndoDest.text(std::size_t(index));
             if (!date1.isEmpty() || !date2.isEmpty()) {
                 const auto dated = SetFileDates(platform_, src, date1, date2);
                 if (!dated)
@@ -95,8 +103,6 @@ void Workbench::RenameFiles() {
                 controls_.setRenameCaption(locale.toString(index) + QStringLiteral("\nRenamed"));
                 ui_.letEventsRun();
             }
-            UndoSource.set(std::size_t(index), QStringView(src));
-            UndoDest.set(std::size_t(index), QStringView(dst));
         }
         controls_.setTypeBoxText(controls_.extension());
         controls_.setRenameCaption(QStringLiteral("Start Renaming"));

@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 #include "support/WorkbenchRig.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +175,31 @@ TEST_F(RenamingTest, ProgressEveryTwentyFiles) {
               (QStringList{QStringLiteral("0\nRenamed"), QStringLiteral("20\nRenamed"),
                            QStringLiteral("40\nRenamed"), QStringLiteral("Start Renaming")}));
     EXPECT_EQ(ui.eventRuns, 3);
+}
+
+TEST_F(RenamingTest, EventsDuringTheRunDoNotChangeWhichFileGetsWhichName) {
+    for (int i = 0; i < 45; ++i)
+        dir.touch("f" + QByteArray::number(i), "f" + QByteArray::number(i));
+    bench.ListRefresh();
+    QMap<QByteArray, QByteArray> expected; // new name -> content
+    for (std::int32_t p = 0; p <= bench.LastIndex; ++p)
+        expected[encodeFileName(*list.DesName(p))] = encodeFileName(*list.SourceName(p));
+    // While the run lets events through, the user sorts and regenerates.
+    struct BusyUser : RecordingUi {
+        std::function<void()> act;
+        void letEventsRun() override { act(); }
+    } user;
+    user.act = [&] {
+        std::reverse(list.OrderList.begin(), list.OrderList.end());
+        controls.Text1 = QStringLiteral("other#");
+        bench.Generate();
+    };
+    Workbench busyBench(platform, list, controls, user);
+    busyBench.LastIndex = bench.LastIndex;
+    busyBench.RenameFiles();
+    EXPECT_EQ(dir.names(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(dir.read(it.key()), it.value());
 }
 
 TEST_F(RenamingTest, UndoAfterTheFilterNoLongerListsTheFiles) {
