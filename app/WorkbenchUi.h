@@ -2,11 +2,11 @@
 // What the workbench procedures need of the user interface, beyond the
 // messages that saving and printing use too. The main window implements it
 // with dialogs; tests implement it with a recorder.
-#include "export/ExportUi.h"
+#include "common/MessageUi.h"
 
 #include <QString>
 
-class WorkbenchUi : public ExportUi {
+class WorkbenchUi : public MessageUi {
 public:
     virtual QString askText(const QString& prompt, const QString& title) = 0; // empty on cancel
     virtual void setBusy(bool busy) = 0; // the hourglass pointer

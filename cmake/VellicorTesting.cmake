@@ -1,14 +1,20 @@
 find_package(GTest REQUIRED)
-find_package(Qt6 REQUIRED COMPONENTS Test)
 include(GoogleTest)
 
-# vellicor_add_test(NAME SOURCES src... LIBS lib...)
-# Every test binary gets the shared main (offscreen platform, pinned locale and
-# time zone) and the temporary-directory fixture.
+# vellicor_add_test(NAME [CORE] SOURCES src... LIBS lib...)
+# Every test binary gets a shared main (pinned locale and time zone) and the
+# temporary-directory fixture. CORE tests run on a core application and must
+# not link anything beyond Qt6::Core and Qt6::Test; the others get a widget
+# application on the offscreen platform.
 function(vellicor_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE vellicor_test_support ${ARG_LIBS})
+  if(ARG_CORE)
+    target_link_libraries(${name} PRIVATE vellicor_test_support_core ${ARG_LIBS})
+    set_property(GLOBAL APPEND PROPERTY VELLICOR_CORE_TESTS ${name})
+  else()
+    target_link_libraries(${name} PRIVATE vellicor_test_support ${ARG_LIBS})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

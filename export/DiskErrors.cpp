@@ -1,7 +1,7 @@
 #include "DiskErrors.h"
 
-#include "ExportUi.h"
 #include "FileError.h"
+#include "common/MessageUi.h"
 
 QString diskErrorMessage(qint16 DiskE) {
     switch (DiskE) {
@@ -29,7 +29,7 @@ QString diskErrorMessage(qint16 DiskE) {
     }
 }
 
-void DiskErrors(qint16 DiskE, ExportUi& ui) {
+void DiskErrors(qint16 DiskE, MessageUi& ui) {
     ui.resetPointer();
     ui.showMessage(diskErrorMessage(DiskE));
 }

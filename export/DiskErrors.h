@@ -3,10 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
-class ExportUi;
+class MessageUi;
 
 QString diskErrorMessage(qint16 DiskE);
 
 // Resets the mouse pointer and shows the message. The failed save has closed
 // its files already: they are scoped to the writing step.
-void DiskErrors(qint16 DiskE, ExportUi& ui);
+void DiskErrors(qint16 DiskE, MessageUi& ui);

@@ -1,10 +1,10 @@
 #pragma once
 // Saving's and printing's messages as message boxes over a window.
-#include "export/ExportUi.h"
+#include "common/MessageUi.h"
 
 class QWidget;
 
-class MessageBoxUi final : public ExportUi {
+class MessageBoxUi final : public MessageUi {
 public:
     explicit MessageBoxUi(QWidget* owner) : owner_(owner) {}
     void showMessage(const QString& text) override;

@@ -1,8 +1,8 @@
 #include "PrintSource.h"
 
 #include "DiskErrors.h"
-#include "ExportUi.h"
 #include "Listing.h"
+#include "common/MessageUi.h"
 #include "common/Rnd.h"
 #include "platform/Platform.h"
 
@@ -87,7 +87,7 @@ bool printListing(const Listing& listing, QPrinter& printer) {
     return painter.end() && ok;
 }
 
-void PrintSource(const FileListModel& list, const Platform& platform, ExportUi& ui,
+void PrintSource(const FileListModel& list, const Platform& platform, MessageUi& ui,
                  QPrinter& printer) {
     auto read = readListing(list, platform, platform.currentDirectory());
     if (const qint16* error = std::get_if<qint16>(&read)) {
@@ -98,7 +98,7 @@ void PrintSource(const FileListModel& list, const Platform& platform, ExportUi& 
         ui.showMessage(kPrinterErrorMessage);
 }
 
-void PrintSource(const FileListModel& list, const Platform& platform, ExportUi& ui) {
+void PrintSource(const FileListModel& list, const Platform& platform, MessageUi& ui) {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
         ui.showMessage(kPrinterErrorMessage);

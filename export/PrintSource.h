@@ -3,7 +3,7 @@
 // heading on the first page, then one line per file in four columns.
 #include <QString>
 
-class ExportUi;
+class MessageUi;
 class FileListModel;
 class Listing;
 class Platform;
@@ -15,9 +15,9 @@ inline const QString kPrinterErrorMessage =
 // Prints on the system's default printer; with no printer set up, or when
 // printing fails, the message is shown once and printing ends. The listed
 // directory is the platform's current directory.
-void PrintSource(const FileListModel& list, const Platform& platform, ExportUi& ui);
+void PrintSource(const FileListModel& list, const Platform& platform, MessageUi& ui);
 // The same on a printer of the caller's, such as a PDF file.
-void PrintSource(const FileListModel& list, const Platform& platform, ExportUi& ui,
+void PrintSource(const FileListModel& list, const Platform& platform, MessageUi& ui,
                  QPrinter& printer);
 
 // Lays the listing out on the printer; false when the printer refused.

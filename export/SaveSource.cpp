@@ -3,7 +3,6 @@
 #include "CsvListing.h"
 #include "DiskErrors.h"
 #include "ExcelFile.h"
-#include "ExportUi.h"
 #include "FileError.h"
 #include "Listing.h"
 #include "NameExt.h"
@@ -11,6 +10,7 @@
 #include "RtfListing.h"
 #include "SaveTargetPrompt.h"
 #include "SpreadsheetListing.h"
+#include "common/MessageUi.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -27,7 +27,7 @@ qint16 saveText(const Listing& listing, const QString& fileName, TextWriter writ
 }
 
 qint16 saveSpreadsheet(const Listing& listing, const QString& fileName, double twipsPerPixel,
-                       ExportUi& ui) {
+                       MessageUi& ui) {
     ExcelFile excel;
     qint16 status = excel.CreateFile(fileName);
     if (status != FileError::None)
@@ -48,7 +48,7 @@ QString savedFileName(const QString& chosen, const QString& type) {
 }
 
 void SaveSource(const FileListModel& list, Platform& platform, SaveTargetPrompt& prompt,
-                ExportUi& ui, double twipsPerPixel) {
+                MessageUi& ui, double twipsPerPixel) {
     // Taken before the dialog, which may be browsing another directory.
     const QString directory = platform.currentDirectory();
     const std::optional<SaveTarget> target = prompt.askSaveTarget();

@@ -3,7 +3,7 @@
 // rows in display order as comma-separated text, rich text or a worksheet.
 #include <QString>
 
-class ExportUi;
+class MessageUi;
 class FileListModel;
 class Platform;
 class SaveTargetPrompt;
@@ -15,4 +15,4 @@ QString savedFileName(const QString& chosen, const QString& type);
 // its message once through ui and ends the save; a cancelled prompt writes
 // nothing. twipsPerPixel is the screen's, for the worksheet's column widths.
 void SaveSource(const FileListModel& list, Platform& platform, SaveTargetPrompt& prompt,
-                ExportUi& ui, double twipsPerPixel);
+                MessageUi& ui, double twipsPerPixel);

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins libgl-dev
-          libgtest-dev libgmock-dev fonts-liberation tzdata python3-xlrd nodejs pandoc poppler-utils)
+          libgtest-dev libgmock-dev clang-format fonts-liberation tzdata python3-xlrd nodejs pandoc
+          poppler-utils)
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 updated=false
 install() {

@@ -2,7 +2,7 @@
 // we did not write to check (reader/read_listing.py holds what they must find).
 // The files are shown in the order given, the reverse of their row order.
 #include "ScriptedPrompt.h"
-#include "export/ExportUi.h"
+#include "common/MessageUi.h"
 #include "export/SaveSource.h"
 #include "filelist/FileListModel.h"
 #include "platform/FileName.h"
@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 namespace {
-class FailingUi : public ExportUi {
+class FailingUi : public MessageUi {
 public:
     void showMessage(const QString& text) override {
         std::fprintf(stderr, "message: %s\n", text.toLocal8Bit().constData());

@@ -1,10 +1,10 @@
 #pragma once
 // Records what saving and printing show the user, in order.
-#include "export/ExportUi.h"
+#include "common/MessageUi.h"
 
 #include <QStringList>
 
-class RecordingExportUi : public ExportUi {
+class RecordingExportUi : public MessageUi {
 public:
     void showMessage(const QString& text) override { events << text; }
     void resetPointer() override { events << QStringLiteral("<pointer reset>"); }
