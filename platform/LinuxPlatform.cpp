@@ -448,9 +448,19 @@ Status LinuxPlatform::openWithShell(const QString& target) {
 bool LinuxPlatform::isProgram(const QString& name) const {
     if (name.endsWith(QStringLiteral(".desktop"), Qt::CaseInsensitive))
         return true;
+    // FAT, NTFS and exFAT mounts give every file execute bits, so the bits
+    // alone do not make a program: it must also start as one.
+    UniqueFd fd(::open(encodeFileName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
-    return ::stat(encodeFileName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-           (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH));
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        !(st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)))
+        return false;
+    char head[4] = {};
+    const ssize_t got = ::read(fd.get(), head, sizeof head);
+    const QByteArrayView start(head, std::max<ssize_t>(got, 0));
+    return start.startsWith("\x7f"
+                            "ELF") ||
+           start.startsWith("#!");
 }
 
 Platform& systemPlatform() {

@@ -69,6 +69,7 @@ public:
     virtual Status startProgram(const QStringList& argv) = 0;
     // Opens a file or address with the desktop's associated application.
     virtual Status openWithShell(const QString& target) = 0;
-    // True for files the list must never start: an execute bit or a launcher.
+    // True for files the list must never start: a launcher, or a file with an
+    // execute bit that starts with an ELF header or "#!".
     virtual bool isProgram(const QString& name) const = 0;
 };

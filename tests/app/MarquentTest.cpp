@@ -302,14 +302,19 @@ TEST_F(MarquentTest, DelAfterADirectoryChangeStillDeletesTheClickedFile) {
 
 TEST_F(MarquentTest, DoubleClickOpensPreviewsOrLeavesProgramsAlone) {
     for (const char* name :
-         {"readme.txt", "photo.png", "setup.exe", "run.sh", "app.desktop", "fake.jpg"})
+         {"readme.txt", "photo.png", "setup.exe", "app.desktop", "fake.jpg", "on-fat.doc"})
         dir.touch(name, "not really");
-    ::chmod((dir.nativePath() + "/run.sh").constData(), 0755);
+    dir.touch("run.sh", "#!/bin/sh\n");
+    // As every file on a FAT mount: execute bits, yet a document.
+    for (const char* name : {"run.sh", "on-fat.doc"})
+        ::chmod((dir.nativePath() + '/' + name).constData(), 0755);
     open();
-    for (const char* name : {"readme.txt", "photo.png", "setup.exe", "run.sh", "app.desktop"})
+    for (const char* name :
+         {"readme.txt", "photo.png", "setup.exe", "run.sh", "app.desktop", "on-fat.doc"})
         clickLine(positionOf(QLatin1String(name)), true);
     EXPECT_EQ(platform.shellOpened,
-              (QStringList{QStringLiteral("readme.txt"), QStringLiteral("photo.png")}));
+              (QStringList{QStringLiteral("readme.txt"), QStringLiteral("photo.png"),
+                           QStringLiteral("on-fat.doc")}));
     clickLine(positionOf(QStringLiteral("fake.jpg")), true);
     PicShow* preview = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())

@@ -150,14 +150,37 @@ TEST_F(LinuxPlatformTest, StartsProgramsFromAnArgumentVectorWithoutAShell) {
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"made by 'touch' *\xff"}));
 }
 
-TEST_F(LinuxPlatformTest, ProgramsAreRecognised) {
-    dir.touch("run.sh");
-    dir.touch("app.desktop");
-    dir.touch("photo.jpg");
-    ::chmod((dir.nativePath() + "/run.sh").constData(), 0755);
-    EXPECT_TRUE(platform.isProgram(QStringLiteral("run.sh")));
-    EXPECT_TRUE(platform.isProgram(QStringLiteral("app.desktop")));
-    EXPECT_FALSE(platform.isProgram(QStringLiteral("photo.jpg")));
+TEST_F(LinuxPlatformTest, ProgramsAreLaunchersOrExecutablesThatStartAsPrograms) {
+    struct Row {
+        const char* name;
+        QByteArray content;
+        mode_t mode;
+        bool program;
+    };
+    // Files on FAT, NTFS and exFAT mounts all carry execute bits.
+    const Row rows[] = {
+        {"run.sh", "#!/bin/sh\n", 0755, true},
+        {"tool",
+         QByteArray("\x7f"
+                    "ELF\x02\x01",
+                    6),
+         0700, true},
+        {"letter.doc", "plain text", 0755, false},
+        {"empty", "", 0755, false},
+        {"not-executable.sh", "#!/bin/sh\n", 0644, false},
+        {"app.desktop", "[Desktop Entry]\n", 0644, true},
+        {"photo.jpg", "\xff\xd8\xff", 0644, false},
+    };
+    for (const Row& row : rows) {
+        dir.touch(row.name, row.content);
+        ::chmod((dir.nativePath() + '/' + row.name).constData(), row.mode);
+    }
+    // A pipe with execute bits is no program, and asking must not block.
+    ASSERT_EQ(::mkfifo((dir.nativePath() + "/pipe").constData(), 0755), 0);
+    for (const Row& row : rows)
+        EXPECT_EQ(platform.isProgram(QLatin1String(row.name)), row.program) << row.name;
+    EXPECT_FALSE(platform.isProgram(QStringLiteral("pipe")));
+    EXPECT_FALSE(platform.isProgram(QStringLiteral("missing")));
 }
 
 } // namespace
