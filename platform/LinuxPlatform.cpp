@@ -40,6 +40,17 @@ bool lstatx(const QByteArray& path, struct statx& out) {
     return ::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO, &out) == 0;
 }
 
+// The kernel takes an extended attribute only on a file its caller may
+// write, so a read-only file's owner lends it the owner's write bit for the
+// write and takes it back.
+int writeDosAttribLendingWrite(const QByteArray& path, mode_t mode, const DosAttrib& info) {
+    const bool lent = (mode & S_IWUSR) == 0 && ::chmod(path.constData(), mode | S_IWUSR) == 0;
+    const int error = writeDosAttrib(path.constData(), info);
+    if (lent)
+        ::chmod(path.constData(), mode);
+    return error;
+}
+
 // Without the no-replace flag: link and unlink never replace either.
 Status renameByLink(const QByteArray& from, const QByteArray& to) {
     if (::link(from.constData(), to.constData()) == 0) {
@@ -294,19 +305,19 @@ Status LinuxPlatform::setAttributes(const QString& name, std::uint32_t attribute
     if (!status)
         return status.status();
     attributes &= FileAttribute::Settable;
-    const mode_t mode = status->info.stx_mode & 07777;
+    mode_t mode = status->info.stx_mode & 07777;
     const bool readOnly = attributes & FileAttribute::ReadOnly;
     const bool needsStore = (attributes & ~FileAttribute::ReadOnly) != 0 || status->stored;
 
-    DosAttrib stored;
+    DosAttrib stored = status->stored.value_or(DosAttrib{});
     stored.attributes = attributes | (status->isDirectory() ? FileAttribute::Directory : 0);
-    if (status->stored)
-        stored.creationTime = status->stored->creationTime;
 
-    // Write the stored value while the file still takes writes.
-    if (!readOnly && (mode & kWriteBits) == 0 && ::chmod(path.constData(), mode | S_IWUSR) != 0)
-        return Status::fromErrno(errno);
-    if (const int error = writeDosAttrib(path.constData(), stored)) {
+    if (!readOnly && (mode & kWriteBits) == 0) {
+        if (::chmod(path.constData(), mode | S_IWUSR) != 0)
+            return Status::fromErrno(errno);
+        mode |= S_IWUSR;
+    }
+    if (const int error = writeDosAttribLendingWrite(path, mode, stored)) {
         const bool unsupported = error == ENOTSUP || error == EOPNOTSUPP;
         if (needsStore && !(unsupported && (attributes & ~FileAttribute::ReadOnly) == 0))
             return Status::fromErrno(error);
@@ -354,7 +365,7 @@ Status LinuxPlatform::setCreationTime(const QString& name, FileStamp when) {
     if (!status->stored)
         stored.attributes = status->attributes(baseNameOf(path)) & ~FileAttribute::Hidden;
     stored.creationTime = std::uint64_t(when.toNtTime());
-    const int error = writeDosAttrib(path.constData(), stored);
+    const int error = writeDosAttribLendingWrite(path, status->info.stx_mode & 07777, stored);
     return error == 0 ? Status() : Status::fromErrno(error);
 }
 

@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins libgl-dev
           libgtest-dev libgmock-dev clang-format fonts-liberation tzdata python3-xlrd nodejs pandoc
           poppler-utils)
+# The file server's record unpacker and a FAT volume through FUSE, for the platform tests.
+packages+=(python3-samba fusefat dosfstools)
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 updated=false
 install() {

@@ -42,19 +42,24 @@ TEST(DosAttrib, ReadsWhatItWrites) {
 struct BlobCase {
     const char* label;
     QByteArray blob;
-    std::optional<DosAttrib> expected;
+    // Attributes and creation time read, empty when the blob counts as absent.
+    std::optional<std::pair<std::uint32_t, std::optional<std::uint64_t>>> expected;
 };
 
 class DosAttribForms : public ::testing::TestWithParam<BlobCase> {};
 
 TEST_P(DosAttribForms, Unpacks) {
-    EXPECT_EQ(unpackDosAttrib(GetParam().blob), GetParam().expected);
+    const auto read = unpackDosAttrib(GetParam().blob);
+    ASSERT_EQ(read.has_value(), GetParam().expected.has_value());
+    if (read) {
+        EXPECT_EQ(std::pair(read->attributes, read->creationTime), *GetParam().expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, DosAttribForms,
-    ::testing::Values(BlobCase{"plainText", "0x20", DosAttrib{0x20, {}}},
-                      BlobCase{"plainTextWithNul", QByteArray("0x2\0", 4), DosAttrib{0x2, {}}},
+    ::testing::Values(BlobCase{"plainText", "0x20", {{0x20, {}}}},
+                      BlobCase{"plainTextWithNul", QByteArray("0x2\0", 4), {{0x2, {}}}},
                       // version 1: attrib, ea_size, size, alloc_size, create, change
                       BlobCase{"version1",
                                hex("30783600"
@@ -65,7 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    "0000000000000000"
                                    "0700000000000000"
                                    "0000000000000000"),
-                               DosAttrib{0x6, 7}},
+                               {{0x6, 7}}},
+                      // version 2: flags, then version 1's fields and write_time
+                      BlobCase{"version2",
+                               hex("30783200"
+                                   "02000200"
+                                   "00000000"
+                                   "02000000"
+                                   "00000000"
+                                   "0000000000000000"
+                                   "0000000000000000"
+                                   "0800000000000000"
+                                   "0000000000000000"
+                                   "0000000000000000"),
+                               {{0x2, 8}}},
                       // version 4: flags, attrib, itime, create
                       BlobCase{"version4",
                                hex("30783100"
@@ -74,28 +92,84 @@ INSTANTIATE_TEST_SUITE_P(
                                    "01000000"
                                    "0900000000000000"
                                    "0500000000000000"),
-                               DosAttrib{0x1, 5}},
-                      // version 5: flags, attrib, create
+                               {{0x1, 5}}},
+                      // version 5 without a valid creation time
                       BlobCase{"version5",
                                hex("30783400"
                                    "05000500"
                                    "01000000"
                                    "04000000"
                                    "0500000000000000"),
-                               DosAttrib{0x4, {}}},
+                               {{0x4, {}}}},
+                      // what a file server writes after setting read-only and
+                      // archive: no text, version 5, with the creation time
+                      BlobCase{"version5EmptyText",
+                               hex("000005000500000011000000210000"
+                                   "00ddfdfe1ff198dd01"),
+                               {{0x21, 0x01dd98f11ffefdddULL}}},
+                      BlobCase{"emptyTextAlone", QByteArray("\0", 1), {}},
                       BlobCase{"unknownVersion",
                                hex("30783100"
                                    "09000900"
                                    "01000000"
                                    "01000000"),
-                               std::nullopt},
+                               {}},
                       BlobCase{"truncated",
                                hex("30783100"
                                    "03000300"
                                    "11000000"),
-                               std::nullopt},
-                      BlobCase{"notHex", "hello", std::nullopt},
-                      BlobCase{"empty", "", std::nullopt}),
+                               {}},
+                      BlobCase{"truncatedVersion5",
+                               hex("000005000500000011000000210000"
+                                   "00ddfdfe1ff198dd"),
+                               {}},
+                      BlobCase{"notHex", "hello", {}}, BlobCase{"empty", "", {}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A rewrite keeps every field it does not change: unpacked and packed again,
+// records of the versions written back come out byte for byte.
+TEST(DosAttrib, RewritesVersionsThreeToFiveUnchanged) {
+    const QByteArray records[] = {
+        hex("307832310000"
+            "030003000000"
+            "3f000000"
+            "21000000"
+            "0b000000"
+            "0c00000000000000"
+            "0d00000000000000"
+            "0e00000000000000"
+            "0f00000000000000"),
+        hex("30783100"
+            "04000400"
+            "51000000"
+            "01000000"
+            "0900000000000000"
+            "0500000000000000"),
+        hex("30783200"
+            "05000500"
+            "11000000"
+            "02000000"
+            "ddfdfe1ff198dd01"),
+    };
+    for (const QByteArray& record : records) {
+        const auto read = unpackDosAttrib(record);
+        ASSERT_TRUE(read) << record.toHex().constData();
+        EXPECT_EQ(packDosAttrib(*read).toHex(), record.toHex());
+    }
+}
+
+TEST(DosAttrib, AChangeOfAttributesKeepsTheCreationTimeAndVersion) {
+    auto read = unpackDosAttrib(hex("000005000500000011000000210000"
+                                    "00ddfdfe1ff198dd01"));
+    ASSERT_TRUE(read);
+    read->attributes = 0x23;
+    // The text is written even where the record had none: some readers take only the text.
+    EXPECT_EQ(packDosAttrib(*read).toHex(), hex("307832330000"
+                                                "050005000000"
+                                                "11000000"
+                                                "23000000"
+                                                "ddfdfe1ff198dd01")
+                                                .toHex());
+}
 
 } // namespace

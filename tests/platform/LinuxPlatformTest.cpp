@@ -95,6 +95,29 @@ TEST_F(LinuxPlatformTest, SettingAttributesKeepsTheStoredCreationTime) {
               (DosAttrib{FileAttribute::Hidden, std::uint64_t(when.toNtTime())}));
 }
 
+// The kernel refuses an attribute write on a file without write bits to
+// anyone but root: run as a normal user, this is what catches it.
+TEST_F(LinuxPlatformTest, TheOwnerChangesAReadOnlyFilesAttributesAndCreationTime) {
+    dir.touch("locked");
+    ::chmod((dir.nativePath() + "/locked").constData(), 0444);
+    const QString file = QStringLiteral("locked");
+    for (const std::uint32_t attributes :
+         {FileAttribute::ReadOnly | FileAttribute::Hidden,
+          FileAttribute::ReadOnly | FileAttribute::System,
+          FileAttribute::ReadOnly | FileAttribute::Archive, FileAttribute::ReadOnly}) {
+        ASSERT_TRUE(platform.setAttributes(file, attributes)) << attributes;
+        EXPECT_EQ(*platform.attributes(file), attributes);
+        EXPECT_EQ(modeOf("locked"), mode_t(0444)) << attributes;
+    }
+    const FileStamp when{1000000000, 0};
+    ASSERT_TRUE(platform.setCreationTime(file, when));
+    EXPECT_EQ(platform.fileTimes(file)->creation, when);
+    EXPECT_EQ(modeOf("locked"), mode_t(0444));
+    ASSERT_TRUE(platform.setAttributes(file, FileAttribute::Hidden));
+    EXPECT_EQ(modeOf("locked"), mode_t(0644));
+    EXPECT_EQ(platform.fileTimes(file)->creation, when);
+}
+
 TEST_F(LinuxPlatformTest, RenameReportsTheThreeErrorKindsAndNeverReplaces) {
     dir.touch("a", "first");
     dir.touch("b", "second");
