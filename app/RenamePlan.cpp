@@ -1,0 +1,120 @@
+#include "app/RenamePlan.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// Rows by one of their names, open addressing over row numbers: no heap block
+// per name, and a million rows fit in a few megabytes.
+class NameIndex {
+public:
+    NameIndex(std::size_t rows, const std::function<QByteArrayView(std::size_t)>& key) : key_(key) {
+        std::size_t size = 16;
+        while (size < rows * 2)
+            size <<= 1;
+        slots_.assign(size, kEmpty);
+    }
+
+    // The row already filed under row's name, else row itself, now filed.
+    std::uint32_t insert(std::uint32_t row) {
+        const QByteArrayView name = key_(row);
+        for (std::size_t slot = hash(name);; slot = (slot + 1) & mask()) {
+            if (slots_[slot] == kEmpty)
+                return slots_[slot] = row;
+            if (key_(slots_[slot]) == name)
+                return slots_[slot];
+        }
+    }
+
+    std::optional<std::uint32_t> find(QByteArrayView name) const {
+        for (std::size_t slot = hash(name);; slot = (slot + 1) & mask()) {
+            if (slots_[slot] == kEmpty)
+                return std::nullopt;
+            if (key_(slots_[slot]) == name)
+                return slots_[slot];
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+    std::size_t mask() const { return slots_.size() - 1; }
+    std::size_t hash(QByteArrayView name) const {
+        return std::hash<std::string_view>{}(std::string_view(name.data(), name.size())) & mask();
+    }
+
+    const std::function<QByteArrayView(std::size_t)>& key_;
+    std::vector<std::uint32_t> slots_;
+};
+
+enum class Role : std::uint8_t { Stays, Takes, Tries };
+enum class Visit : std::uint8_t { No, OnPath, Planned };
+
+} // namespace
+
+std::vector<RenameStep> planRenames(const RenamePairs& pairs) {
+    const std::size_t rows = pairs.rows;
+    std::vector<Role> roles(rows, Role::Stays);
+    NameIndex byNewName(rows, pairs.next);
+    for (std::uint32_t row = 0; row < rows; ++row) {
+        if (pairs.renames(row))
+            roles[row] = byNewName.insert(row) == row ? Role::Takes : Role::Tries;
+    }
+    // Only rows that take their new name give their current one up.
+    NameIndex byCurrentName(rows, pairs.current);
+    for (std::uint32_t row = 0; row < rows; ++row) {
+        if (roles[row] == Role::Takes)
+            byCurrentName.insert(row);
+    }
+
+    std::vector<RenameStep> steps;
+    steps.reserve(rows);
+    std::vector<Visit> visits(rows, Visit::No);
+    std::vector<std::uint32_t> path;
+    for (std::uint32_t start = 0; start < rows; ++start) {
+        if (roles[start] != Role::Takes || visits[start] != Visit::No)
+            continue;
+        // Follow "my new name is your current name" until a free name, a row
+        // already planned, or back to the start. Each new name has one taker,
+        // so no other row of the path can be reached twice.
+        path.clear();
+        bool cycle = false;
+        for (std::uint32_t row = start;;) {
+            visits[row] = Visit::OnPath;
+            path.push_back(row);
+            const std::optional<std::uint32_t> holder = byCurrentName.find(pairs.next(row));
+            if (!holder || visits[*holder] == Visit::Planned)
+                break;
+            if (visits[*holder] == Visit::OnPath) {
+                cycle = true;
+                break;
+            }
+            row = *holder;
+        }
+        if (cycle)
+            steps.push_back({start, NameSlot::Current, NameSlot::Temporary});
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            visits[*it] = Visit::Planned;
+            if (!cycle || *it != start)
+                steps.push_back({*it, NameSlot::Current, NameSlot::New});
+        }
+        if (cycle)
+            steps.push_back({start, NameSlot::Temporary, NameSlot::New});
+    }
+    for (std::uint32_t row = 0; row < rows; ++row) {
+        if (roles[row] == Role::Tries)
+            steps.push_back({row, NameSlot::Current, NameSlot::New});
+    }
+    return steps;
+}
+
+std::vector<RenameStep> reversedPlan(const std::vector<RenameStep>& steps) {
+    std::vector<RenameStep> reversed;
+    reversed.reserve(steps.size());
+    std::transform(steps.rbegin(), steps.rend(), std::back_inserter(reversed),
+                   [](const RenameStep& step) {
+                       return RenameStep{step.row, step.to, step.from};
+                   });
+    return reversed;
+}

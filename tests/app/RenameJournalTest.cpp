@@ -1,0 +1,154 @@
+#include "app/RenameJournal.h"
+
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Each test gets its own state folder, so journals never meet.
+class RenameJournalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(state.isValid());
+        ::setenv("XDG_STATE_HOME", QFile::encodeName(state.path()).constData(), 1);
+        dirFd = ::open(dir.nativePath().constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(dirFd, 0);
+        identity = *identityOf(dirFd);
+    }
+    void TearDown() override { ::close(dirFd); }
+
+    std::uint64_t inodeFor(const QByteArray& name) { return *inodeOf(dirFd, name); }
+    void expectSameRecord(const RenameRecord& a, const RenameRecord& b) {
+        EXPECT_EQ(a.directory, b.directory);
+        EXPECT_EQ(a.identity, b.identity);
+        EXPECT_EQ(a.steps, b.steps);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::uint32_t row = 0; row < a.size(); ++row) {
+            EXPECT_EQ(a.inode(row), b.inode(row));
+            for (NameSlot slot : {NameSlot::Current, NameSlot::Temporary, NameSlot::New})
+                EXPECT_EQ(a.name(row, slot), b.name(row, slot));
+        }
+    }
+    // A swap of two files through a temporary name, the names not UTF-8.
+    RenameRecord swapRecord() {
+        dir.touch("\xff\n|a", "a");
+        dir.touch("b", "b");
+        RenameRecord record;
+        record.directory = dir.nativePath();
+        record.identity = identity;
+        record.add("\xff\n|a", "tmp-1", "b", inodeFor("\xff\n|a"));
+        record.add("b", "", "\xff\n|a", inodeFor("b"));
+        record.steps = {{0, NameSlot::Current, NameSlot::Temporary},
+                        {1, NameSlot::Current, NameSlot::New},
+                        {0, NameSlot::Temporary, NameSlot::New}};
+        return record;
+    }
+    QByteArray journalBytes() {
+        QFile file(QFile::decodeName(journalPath(identity)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void replaceJournal(const QByteArray& bytes) {
+        QFile file(QFile::decodeName(journalPath(identity)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QTemporaryDir state;
+    TempDir dir;
+    int dirFd = -1;
+    DirectoryIdentity identity;
+};
+
+TEST_F(RenameJournalTest, ReadsBackWhatWasWrittenAndIsGoneOnceRemoved) {
+    const RenameRecord record = swapRecord();
+    ASSERT_TRUE(writeJournal(record).ok());
+    struct stat info;
+    ASSERT_EQ(::stat(journalPath(identity).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const auto read = readJournal(identity);
+    ASSERT_TRUE(read);
+    expectSameRecord(*read, record);
+
+    EXPECT_FALSE(readJournal({identity.device, identity.inode + 1}));
+    ASSERT_TRUE(removeJournal(identity).ok());
+    EXPECT_FALSE(readJournal(identity));
+    EXPECT_TRUE(removeJournal(identity).ok()); // nothing left to remove is no error
+}
+
+// A journal cut short while it was written (no rename had started) or
+// damaged since is no run to undo.
+TEST_F(RenameJournalTest, ADamagedJournalCountsAsNone) {
+    ASSERT_TRUE(writeJournal(swapRecord()).ok());
+    const QByteArray whole = journalBytes();
+    for (qsizetype size = 0; size < whole.size(); ++size) {
+        replaceJournal(whole.left(size));
+        EXPECT_FALSE(readJournal(identity)) << "cut at " << size;
+    }
+    replaceJournal(whole + "x");
+    EXPECT_FALSE(readJournal(identity));
+
+    RenameRecord noTemporary = swapRecord();
+    noTemporary.steps.push_back({1, NameSlot::New, NameSlot::Temporary});
+    ASSERT_TRUE(writeJournal(noTemporary).ok());
+    EXPECT_FALSE(readJournal(identity));
+
+    replaceJournal(whole);
+    EXPECT_TRUE(readJournal(identity));
+}
+
+TEST_F(RenameJournalTest, LocatesEachFileByItsInode) {
+    RenameRecord record = swapRecord();
+    dir.touch("c", "c");
+    dir.touch("d", "d");
+    record.add("c", "", "c2", inodeFor("c"));
+    record.add("d", "", "d2", inodeFor("d"));
+    // The swap got as far as its temporary name; c was renamed; d was
+    // renamed, and then another file took its new name.
+    ASSERT_EQ(::rename("\xff\n|a", "tmp-1"), 0);
+    ASSERT_EQ(::rename("c", "c2"), 0);
+    ASSERT_EQ(::rename("d", "d-elsewhere"), 0);
+    dir.touch("d2", "not d");
+    const FileSlots where = locateFiles(dirFd, record);
+    EXPECT_EQ(where,
+              (FileSlots{NameSlot::Temporary, NameSlot::Current, NameSlot::New, std::nullopt}));
+    EXPECT_EQ(countAt(where, NameSlot::New), 1u);
+}
+
+struct FolderCase {
+    const char* label;
+    const char* stateHome; // nullptr: unset
+    const char* home;
+    const char* expected;
+};
+
+class JournalFolder : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(JournalFolder, FollowsTheStateHome) {
+    const FolderCase& c = GetParam();
+    const QByteArray savedState = qgetenv("XDG_STATE_HOME");
+    const QByteArray savedHome = qgetenv("HOME");
+    if (c.stateHome)
+        ::setenv("XDG_STATE_HOME", c.stateHome, 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
+    ::setenv("HOME", c.home, 1);
+    EXPECT_EQ(journalFolder(), QByteArray(c.expected));
+    ::setenv("XDG_STATE_HOME", savedState.constData(), 1);
+    ::setenv("HOME", savedHome.constData(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, JournalFolder,
+    ::testing::Values(FolderCase{"stateHome", "/s", "/h", "/s/vellicor"},
+                      FolderCase{"unset", nullptr, "/h", "/h/.local/state/vellicor"},
+                      FolderCase{"empty", "", "/h", "/h/.local/state/vellicor"},
+                      FolderCase{"relative", "state", "/h", "/h/.local/state/vellicor"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
