@@ -10,11 +10,12 @@ using Field = GeneralDateReader::Field;
 using Step = GeneralDateReader::Step;
 
 bool isNumeric(Field field) {
-    return field != Field::Literal && field != Field::AmPm;
+    return field != Field::Literal && field != Field::AmPm && field != Field::MonthName;
 }
 
 // Splits a date or time pattern into steps; empty when it holds a field that
-// is not plain digits (names of months or days, zones, two-digit years).
+// is neither digits nor a short month name (long names, days, zones,
+// two-digit years).
 std::vector<Step> compile(const QString& pattern, QString& amPmToken) {
     std::vector<Step> steps;
     auto literal = [&](QStringView text) {
@@ -77,6 +78,11 @@ std::vector<Step> compile(const QString& pattern, QString& amPmToken) {
         default:
             return {};
         }
+        if (field == Field::Month && run == 3) {
+            steps.push_back({Field::MonthName, 0, {}});
+            at += run;
+            continue;
+        }
         if (field == Field::Year ? run != 4 : run > 2)
             return {};
         steps.push_back({field, field == Field::Year ? 4 : int(run), {}});
@@ -93,6 +99,20 @@ bool has(const std::vector<Step>& steps, Field field) {
     return std::ranges::any_of(steps, [field](const Step& step) { return step.field == field; });
 }
 
+// The month whose name the text starts with, the longest name winning.
+int monthNamed(const std::array<QByteArray, 12>& names, QByteArrayView text, qsizetype& length) {
+    int month = 0;
+    length = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const QByteArray& name = names[std::size_t(m - 1)];
+        if (name.size() > length && text.startsWith(name)) {
+            month = m;
+            length = name.size();
+        }
+    }
+    return month;
+}
+
 } // namespace
 
 GeneralDateReader::GeneralDateReader(const DateTextFormat& format, const QLocale& locale)
@@ -103,8 +123,13 @@ GeneralDateReader::GeneralDateReader(const DateTextFormat& format, const QLocale
     QString timeAmPm;
     std::vector<Step> date = compile(format.shortDatePattern(), dateAmPm);
     std::vector<Step> time = compile(format.longTimePattern(), timeAmPm);
+    const bool monthName = has(date, Field::MonthName);
     if (date.empty() || time.empty() || !dateAmPm.isEmpty() || !has(date, Field::Day) ||
-        !has(date, Field::Month) || !has(date, Field::Year))
+        !(has(date, Field::Month) || monthName) || !has(date, Field::Year))
+        return;
+    for (int m = 1; m <= 12; ++m)
+        shortMonths_[std::size_t(m - 1)] = locale.monthName(m, QLocale::ShortFormat).toUtf8();
+    if (monthName && std::ranges::any_of(shortMonths_, &QByteArray::isEmpty))
         return;
     if (!timeAmPm.isEmpty()) {
         if (has(time, Field::Hour24))
@@ -131,6 +156,14 @@ std::optional<DateTimeValue> GeneralDateReader::match(const std::vector<Step>& s
             if (!text.sliced(at).startsWith(step.text))
                 return std::nullopt;
             at += step.text.size();
+            continue;
+        }
+        if (step.field == Field::MonthName) {
+            qsizetype length = 0;
+            civil.month = monthNamed(shortMonths_, text.sliced(at), length);
+            if (civil.month == 0)
+                return std::nullopt;
+            at += length;
             continue;
         }
         if (step.field == Field::AmPm) {

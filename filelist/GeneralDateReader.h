@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QLocale>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     // the locale parser, as for locales with their own digits).
     bool direct() const { return !dateTime_.empty(); }
 
-    enum class Field { Literal, Day, Month, Year, Hour24, Hour12, Minute, Second, AmPm };
+    enum class Field { Literal, Day, Month, MonthName, Year, Hour24, Hour12, Minute, Second, AmPm };
     struct Step {
         Field field = Field::Literal;
         int width = 0;   // digits: 2 = exactly two, 1 = one or two without a leading zero
@@ -34,6 +35,7 @@ private:
     const DateTextFormat& format_;
     std::vector<Step> dateTime_;
     std::vector<Step> dateOnly_;
+    std::array<QByteArray, 12> shortMonths_;
     QByteArray am_;
     QByteArray pm_;
 };
