@@ -15,10 +15,14 @@ QString cell(const FileListModel& list, int column, std::int32_t row) {
 std::vector<QCollatorSortKey> textKeys(const FileListModel& list, int column) {
     QCollator collator(QLocale::system());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // The C locale's keys keep the case whatever the collator is told: fold it.
+    const bool foldCase = collator.locale().language() == QLocale::C;
     std::vector<QCollatorSortKey> keys;
     keys.reserve(std::size_t(list.rowCount()));
-    for (std::int32_t row = 0; row < list.rowCount(); ++row)
-        keys.push_back(collator.sortKey(cell(list, column, row)));
+    for (std::int32_t row = 0; row < list.rowCount(); ++row) {
+        const QString text = cell(list, column, row);
+        keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
+    }
     return keys;
 }
 

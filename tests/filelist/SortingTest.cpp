@@ -44,7 +44,7 @@ protected:
     }
     void fourRows() {
         list.AddArray(
-            rows({date(2021, 5, 1, 10, 0, 0) + QStringLiteral("|x|delta.txt||") + size(1200),
+            rows({date(2021, 5, 1, 10, 0, 0) + QStringLiteral("|x|DELTA.txt||") + size(1200),
                   date(2020, 1, 2, 0, 0, 0) + QStringLiteral("|x|Alpha.txt||") + size(5),
                   date(2022, 3, 3, 23, 59, 59) + QStringLiteral("|x|charlie.TXT||") + size(999),
                   date(2020, 1, 2, 12, 0, 1) + QStringLiteral("|x|bravo.txt||") + size(70000)}));
@@ -56,7 +56,7 @@ TEST_F(SortingTest, AColumnSortsAscendingAndASecondClickGivesTheExactReverse) {
     fourRows();
     QSignalSpy redraws(&list, &FileListModel::redrawRequested);
     SortButtonClick(list, FileListModel::SourceColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{1, 3, 2, 0})); // case ignored
+    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{1, 3, 2, 0})); // case ignored in every locale
     EXPECT_EQ(list.LastSort, 3);
     EXPECT_EQ(list.SourceName(0), QStringLiteral("Alpha.txt"));
     SortButtonClick(list, FileListModel::SourceColumn);
