@@ -9,6 +9,8 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-image-formats-plugin
           poppler-utils)
 # The file server's record unpacker and a FAT volume through FUSE, for the platform tests.
 packages+=(python3-samba fusefat dosfstools)
+# The two renamers bench_window compares the window with.
+packages+=(rename mmv)
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 updated=false
 install() {

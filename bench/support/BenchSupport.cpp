@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace bench {
@@ -59,6 +60,26 @@ void enterDirectory(const QByteArray& path) {
         std::perror("chdir");
         std::exit(1);
     }
+}
+
+std::int64_t listingFloor(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
+    DIR* dir = ::fdopendir(fd);
+    std::int64_t seen = 0;
+    QByteArray full = path + '/';
+    const qsizetype prefix = full.size();
+    char blob[256];
+    while (const dirent* entry = ::readdir(dir)) {
+        struct statx info;
+        if (::statx(fd, entry->d_name, 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
+            continue;
+        full.truncate(prefix);
+        full.append(entry->d_name);
+        (void)::getxattr(full.constData(), "user.DOSATTRIB", blob, sizeof blob);
+        seen += S_ISREG(info.stx_mode);
+    }
+    ::closedir(dir);
+    return seen;
 }
 
 double peakRssMb() {

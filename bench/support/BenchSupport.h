@@ -14,6 +14,9 @@ std::int64_t countArgument(int argc, char** argv, std::int64_t fallback = 1'000'
 QByteArray directoryOfEmptyFiles(const char* label, std::int64_t count);
 // Makes path the current directory, or ends the benchmark saying why.
 void enterDirectory(const QByteArray& path);
+// readdir + statx + getxattr over path: the least a listing with attributes
+// can do. Returns the number of regular files.
+std::int64_t listingFloor(const QByteArray& path);
 double peakRssMb();
 
 template <typename F> double seconds(F&& work) {

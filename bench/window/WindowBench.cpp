@@ -1,0 +1,255 @@
+// The real main window on a directory of N files, timed where the user waits:
+// from its construction until the first listing is drawn, and from a click on
+// "Start Renaming" until the list shows the renamed files. Each against the
+// system calls it cannot do without, and the renaming also against Debian's
+// perl rename and mmv renaming the same files, all in the same run.
+#include "app/Marquent.h"
+#include "bench/support/BenchSupport.h"
+#include "filelist/ListPlus.h"
+#include "platform/LinuxPlatform.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr char kOldPrefix[] = "file_";
+constexpr char kNewPrefix[] = "New_Filename_";
+
+std::vector<std::string> namesIn(const QByteArray& path) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(path.constData());
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.')
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+std::size_t countStartingWith(const QByteArray& path, const char* prefix) {
+    std::size_t count = 0;
+    for (const std::string& name : namesIn(path))
+        count += name.starts_with(prefix);
+    return count;
+}
+
+// Gives every renamed file its old prefix back, so each renamer starts from
+// the same directory. Returns how many renames failed.
+std::size_t restoreOldNames(const QByteArray& path) {
+    std::size_t failures = 0;
+    const std::size_t prefixLength = std::strlen(kNewPrefix);
+    for (const std::string& name : namesIn(path)) {
+        if (!name.starts_with(kNewPrefix))
+            continue;
+        const std::string old = kOldPrefix + name.substr(prefixLength);
+        failures +=
+            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, old.c_str(), RENAME_NOREPLACE) != 0;
+    }
+    return failures;
+}
+
+// The floor of a renaming run: one renameat2 per file, from the listed names
+// to the names the window gives them (the prefix and a seven-digit number
+// from 1), with the names read beforehand. Failed renames count into failures.
+double renameLoopSeconds(const QByteArray& path, std::size_t& failures) {
+    const std::vector<std::string> names = namesIn(path);
+    std::vector<std::string> targets;
+    targets.reserve(names.size());
+    char target[64];
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::snprintf(target, sizeof target, "%s%07zu.txt", kNewPrefix, i + 1);
+        targets.emplace_back(target);
+    }
+    return bench::seconds([&] {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            failures += ::renameat2(AT_FDCWD, names[i].c_str(), AT_FDCWD, targets[i].c_str(),
+                                    RENAME_NOREPLACE) != 0;
+    });
+}
+
+bool onPath(const char* program) {
+    const QByteArray path = qgetenv("PATH");
+    for (const QByteArray& dir : path.split(':')) {
+        if (::access((dir + '/' + program).constData(), X_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Runs argv in the current directory, feeding it input on its standard
+// input; the time includes writing that input. Negative when it failed.
+double peerSeconds(std::vector<const char*> argv, const std::string& input) {
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+    pid_t child = 0;
+    int status = 0;
+    const double elapsed = bench::seconds([&] {
+        if (::posix_spawnp(&child, argv[0], &actions, nullptr, const_cast<char**>(argv.data()),
+                           environ) != 0) {
+            child = 0;
+            return;
+        }
+        ::close(pipeEnds[0]);
+        for (std::size_t done = 0; done < input.size();) {
+            const ssize_t written = ::write(pipeEnds[1], input.data() + done, input.size() - done);
+            if (written < 0 && errno != EINTR)
+                break;
+            done += written > 0 ? std::size_t(written) : 0;
+        }
+        ::close(pipeEnds[1]);
+        ::waitpid(child, &status, 0);
+    });
+    posix_spawn_file_actions_destroy(&actions);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return -1;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed : -1;
+}
+
+// Counts the list surface's paints; a listing counts as drawn once a paint
+// has come after the rows were replaced.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(ListPlus& list) {
+        list.surface()->installEventFilter(this);
+        connect(&list.model(), &FileListModel::rowsReplaced, this, [this] { painted = false; });
+    }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+template <typename Done> void runEventsUntil(Done&& done) {
+    // Wakes the loop now and then, so a condition met without a new event
+    // is still seen.
+    QTimer wake;
+    wake.start(5);
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+struct WindowFigures {
+    double listing = 0;
+    double renaming = 0;
+    std::int32_t listed = 0;
+    std::size_t renamed = 0;
+    double peakRssMb = 0;
+};
+
+WindowFigures timeWindow(const QByteArray& path, std::int64_t count) {
+    WindowFigures figures;
+    std::unique_ptr<Marquent> window;
+    std::unique_ptr<PaintWatch> watch;
+    const auto listed = [&](const char* prefix) {
+        const FileListModel& list = window->list();
+        return watch->painted && list.rowCount() == count &&
+               list.SourceName(0).value_or(QString()).startsWith(QLatin1String(prefix));
+    };
+    figures.listing = bench::seconds([&] {
+        window = std::make_unique<Marquent>(systemPlatform());
+        watch = std::make_unique<PaintWatch>(*window->ListPlus1);
+        window->show();
+        runEventsUntil([&] { return listed(kOldPrefix); });
+    });
+    figures.listed = window->list().rowCount();
+    figures.renaming = bench::seconds([&] {
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        runEventsUntil([&] { return listed(kNewPrefix); });
+    });
+    figures.renamed = countStartingWith(path, kNewPrefix);
+    figures.peakRssMb = bench::peakRssMb();
+    return figures;
+}
+
+std::string namesAsLines(const QByteArray& path) {
+    std::string lines;
+    for (const std::string& name : namesIn(path))
+        lines.append(name).append(1, '\n');
+    return lines;
+}
+
+// Times one peer renaming every file to the new prefix, checks it did, and
+// puts the old names back.
+void timePeer(const char* label, const char* program, std::vector<const char*> argv,
+              const std::string& input, const QByteArray& path, std::int64_t count,
+              double windowSeconds) {
+    if (!onPath(program)) {
+        std::printf("%s: not installed\n", program);
+        return;
+    }
+    const double elapsed = peerSeconds(std::move(argv), input);
+    const std::size_t renamed = countStartingWith(path, kNewPrefix);
+    restoreOldNames(path);
+    if (elapsed < 0 || renamed != std::size_t(count)) {
+        std::printf("%s_failed: renamed %zu of %lld\n", label, renamed,
+                    static_cast<long long>(count));
+        return;
+    }
+    bench::figure((std::string(label) + "_s").c_str(), elapsed);
+    bench::figure((std::string("ratio_vs_") + label).c_str(), windowSeconds / elapsed);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const std::int64_t count = bench::countArgument(argc, argv, 1'000'000);
+    const QByteArray path = bench::directoryOfEmptyFiles("window", count);
+    bench::enterDirectory(path);
+    restoreOldNames(path);     // a run that was cut short leaves new names behind
+    bench::listingFloor(path); // warm the caches for every measurement
+    const double listingFloor = bench::seconds([&] { bench::listingFloor(path); });
+
+    const WindowFigures window = timeWindow(path, count);
+    restoreOldNames(path);
+    std::size_t floorFailures = 0;
+    const double renameFloor = renameLoopSeconds(path, floorFailures);
+    restoreOldNames(path);
+
+    std::printf("files: %lld\n", static_cast<long long>(count));
+    std::printf("listed: %d\n", window.listed);
+    std::printf("window_renamed: %zu\n", window.renamed);
+    std::printf("baseline_rename_failures: %zu\n", floorFailures);
+    bench::figure("baseline_readdir_statx_getxattr_s", listingFloor);
+    bench::figure("window_listing_s", window.listing);
+    bench::figure("ratio_window_listing", window.listing / listingFloor);
+    bench::figure("baseline_rename_loop_s", renameFloor);
+    bench::figure("window_rename_s", window.renaming);
+    bench::figure("ratio_window_rename", window.renaming / renameFloor);
+    std::fflush(stdout);
+
+    const std::string names = namesAsLines(path);
+    timePeer("perl_rename", "rename", {"rename", "s/^file_/New_Filename_/"}, names, path, count,
+             window.renaming);
+    timePeer("mmv", "mmv", {"mmv", "file_*", "New_Filename_#1"}, {}, path, count, window.renaming);
+    bench::figure("peak_rss_mb", window.peakRssMb);
+    return 0;
+}
