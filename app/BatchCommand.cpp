@@ -161,9 +161,9 @@ void Workbench::Execute() {
     BatchRun run(platform_, list_, controls_);
     Status status;
     if (isInternalTemplate(commandTemplate))
-        status = run.internalCommands(words, attributes, LastIndex);
+        status = run.internalCommands(words, attributes, LastIndex());
     else if (holdsPlaceholder(commandTemplate))
-        status = run.startOncePerFile(words, LastIndex);
+        status = run.startOncePerFile(words, LastIndex());
     else
         status = platform_.startProgram(argumentVector(words, fillWords(words, {}, {})));
     if (!status)

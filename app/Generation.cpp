@@ -30,7 +30,7 @@ void Workbench::Generate() {
         const QString to = controls_.replaceTo();
         const QString mode = controls_.pattern();
         const QString extension = controls_.extension();
-        const std::int32_t last = LastIndex;
+        const std::int32_t last = LastIndex();
         for (std::int32_t i = 0; i <= last; ++i) {
             const QString name = list_.SourceName(i).value_or(QString());
             QString result = newName(i, name, mode, extension);

@@ -7,7 +7,7 @@ void Workbench::ListRefresh() {
     {
         BusyPointer busy(ui_);
         const QString directory = platform_.currentDirectory();
-        LastIndex = -1;
+        std::int32_t last = -1;
         RowBuilder builder;
         (void)platform_.enumerate(directory, [&](const DirEntry& entry) {
             // An entry whose attributes cannot be read counts as a file.
@@ -15,20 +15,15 @@ void Workbench::ListRefresh() {
                 return true;
             if (!passesTypeFilter(entry.name, TypeFilter))
                 return true;
-            ++LastIndex;
+            ++last;
             rows.append(builder.rowText(entry));
-            return LastIndex + 1 < maxRows;
+            return last + 1 < maxRows;
         });
-        if (const QString zeros = zerosForLastIndex(LastIndex); !zeros.isEmpty())
+        if (const QString zeros = zerosForLastIndex(last); !zeros.isEmpty())
             controls_.setZeros(zeros);
-        if (LastIndex >= 0)
-            list_.AddArray(rows);
+        // No rows at all: the list shows one empty row and lists nothing.
+        list_.AddArray(rows);
     }
-    if (LastIndex == -1) {
-        RowTexts empty;
-        empty.append(QStringView());
-        list_.AddArray(empty);
-        return;
-    }
-    Generate();
+    if (LastIndex() >= 0)
+        Generate();
 }

@@ -310,7 +310,6 @@ void Marquent::connectControls() {
             [this] { SaveSource(list(), platform_, *loadSave_, ui_, screenTwipsPerPixel(*this)); });
     connect(PrintC, &QAction::triggered, this, [this] { PrintSource(list(), platform_, ui_); });
 
-    ListPlus1->setLastIndexSource([this] { return workbench_->LastIndex; });
     connect(ListPlus1, &ListPlus::Click, this, [this] { listClicked(); });
     connect(ListPlus1, &ListPlus::DblClick, this, [this] { listDoubleClicked(); });
     connect(ListPlus1, &ListPlus::headerClicked, this,

@@ -61,7 +61,7 @@ void Workbench::RenameFiles() {
                                 : (controls_.readOnlyChecked() ? FileAttribute::ReadOnly : 0) |
                                       (controls_.hiddenChecked() ? FileAttribute::Hidden : 0) |
                                       (controls_.systemChecked() ? FileAttribute::System : 0);
-        const std::int32_t last = LastIndex;
+        const std::int32_t last = LastIndex();
         const std::size_t entries = std::size_t(std::max(last + 1, 0));
         UndoSource.reset(entries);
         UndoDest.reset(entries);

@@ -52,7 +52,7 @@ void Workbench::Search(SearchScope scope) {
     const QByteArray needle = text.toUtf8();
     RowBuilder builder;
     RowTexts hits;
-    const std::int32_t last = LastIndex;
+    const std::int32_t last = LastIndex();
     for (std::int32_t i = 0; i <= last; ++i) {
         const QString name = list_.SourceName(i).value_or(QString());
         bool hit = false;
@@ -70,7 +70,6 @@ void Workbench::Search(SearchScope scope) {
         ui_.showMessage(QStringLiteral("No files found..."));
     } else {
         list_.AddArray(hits);
-        LastIndex = std::int32_t(hits.upperIndex());
         Generate();
     }
     controls_.setWindowCaption(caption);

@@ -60,7 +60,9 @@ public:
     void setTypeFilter(const QString& boxText);
     const QString& typeFilter() const { return TypeFilter; }
 
-    std::int32_t LastIndex = -1;
+    // The highest row index of the current listing, -1 when nothing is
+    // listed: the list's own count, set by the listing and the search.
+    std::int32_t LastIndex() const { return list_.lastIndex(); }
     std::int32_t maxRows = kMaxRows; // a seam for tests of the cap
     std::function<double()> random;  // values in [0, 1); the shared generator by default
 

@@ -19,15 +19,14 @@ QByteArrayView unescapedField(QByteArrayView field, QByteArray& scratch) {
 FileListModel::FileListModel(QObject* parent) : QObject(parent) {
     // A new control holds two empty rows' worth of storage and shows one.
     resetRows(2);
-    ItemTotal = 0;
 }
 
 void FileListModel::resetRows(std::size_t rows) {
     for (TextColumn& c : texts_)
         c.reset(rows);
-    OrderList.resize(rows);
-    std::iota(OrderList.begin(), OrderList.end(), 0);
-    SelList.assign(rows, 0);
+    order_.resize(rows);
+    std::iota(order_.begin(), order_.end(), 0);
+    selected_.assign(rows, 0);
 }
 
 TextColumn& FileListModel::column(int index) {
@@ -40,7 +39,7 @@ const TextColumn& FileListModel::column(int index) const {
 void FileListModel::AddArray(const RowTexts& MyArray) {
     const std::size_t rows = MyArray.size() == 0 ? 1 : MyArray.size();
     resetRows(rows);
-    ItemTotal = std::int32_t(rows) - 1;
+    listed_ = std::int32_t(MyArray.size());
     QByteArray scratch;
     for (std::size_t r = 0; r < MyArray.size(); ++r) {
         QByteArrayView rest = MyArray.utf8(r);
@@ -52,8 +51,38 @@ void FileListModel::AddArray(const RowTexts& MyArray) {
             rest = bar < 0 ? QByteArrayView() : rest.sliced(bar + 1);
         }
     }
-    CurrentRow = 0;
+    currentRow_ = 0;
     emit rowsReplaced();
+}
+
+bool FileListModel::setOrder(std::vector<std::int32_t> order) {
+    if (order.size() != std::size_t(rowCount()))
+        return false;
+    std::vector<bool> seen(order.size(), false);
+    for (const std::int32_t row : order) {
+        if (row < 0 || row >= rowCount() || seen[std::size_t(row)])
+            return false;
+        seen[std::size_t(row)] = true;
+    }
+    std::copy(order.begin(), order.end(), order_.begin());
+    emit orderChanged();
+    return true;
+}
+
+void FileListModel::setSelected(std::int32_t row, bool selected) {
+    if (!validIndex(row))
+        return;
+    selected_[std::size_t(row)] = selected ? 1 : 0;
+    emit selectionChanged(row);
+}
+
+void FileListModel::setCurrentPosition(std::int32_t position, bool shown) {
+    if (!validIndex(position))
+        return;
+    currentItem_ = position;
+    currentRow_ = rowAt(position);
+    showCurrent_ = shown ? -1 : 0;
+    emit currentChanged(position);
 }
 
 void FileListModel::NameButton(int index, const QString& TitleString) {
@@ -62,8 +91,8 @@ void FileListModel::NameButton(int index, const QString& TitleString) {
 }
 
 void FileListModel::ASearchTypes(int Tis, int Tis2) {
-    if (Tis >= 0 && Tis < int(SortType.size()))
-        SortType[std::size_t(Tis)] = std::int16_t(Tis2);
+    if (Tis >= 0 && Tis < int(sortTypes_.size()))
+        sortTypes_[std::size_t(Tis)] = std::int16_t(Tis2);
 }
 
 std::optional<std::int32_t> FileListModel::GetContentNo(std::int32_t Nc) const {
@@ -119,7 +148,7 @@ bool FileListModel::FileDateChange2(std::int32_t Dnumber, const QString& Dchange
 
 void FileListModel::ReplaceChange(const QString& R1, const QString& R2) {
     TextColumn& names = column(DesColumn);
-    for (std::int32_t r = 0; r <= ItemTotal; ++r) {
+    for (std::int32_t r = 0; r <= ItemTotal(); ++r) {
         QString name = names.text(std::size_t(r));
         if (!R1.isEmpty())
             name.replace(R1, R2, Qt::CaseInsensitive);

@@ -8,9 +8,11 @@
 
 #include <QObject>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 class FileListModel : public QObject {
@@ -31,15 +33,16 @@ public:
     explicit FileListModel(QObject* parent = nullptr);
 
     // Replaces all rows: identity order, nothing selected, view at the top,
-    // and no column counts as sorted.
+    // and no column counts as sorted. No row texts at all list nothing and
+    // leave one empty row shown.
     void AddArray(const RowTexts& MyArray);
     void NameButton(int index, const QString& TitleString);
     void ASearchTypes(int Tis, int Tis2);
 
-    std::int32_t GetArrayItem() const { return CurrentItem; }
+    std::int32_t GetArrayItem() const { return currentItem_; }
     std::optional<std::int32_t> GetContentNo(std::int32_t Nc) const;
     std::optional<QString> GetText(std::int32_t NumberofItem) const;
-    QString ListCount() const { return QString::number(ItemTotal); }
+    QString ListCount() const { return QString::number(ItemTotal()); }
 
     // By display position.
     std::optional<QString> SourceName(std::int32_t Snumber) const;
@@ -53,33 +56,65 @@ public:
     // Asks the view to redraw its visible lines.
     void ListRefresh() { emit redrawRequested(); }
 
+    // The one row count. The list always shows at least one row, an empty
+    // one while nothing is listed: rows 0..ItemTotal() are shown, rows
+    // 0..lastIndex() are files (-1 when none).
+    std::int32_t ItemTotal() const { return std::max(listed_ - 1, 0); }
+    std::int32_t lastIndex() const { return listed_ - 1; }
+    std::int32_t rowCount() const { return ItemTotal() + 1; }
+    bool validIndex(std::int32_t index) const { return index >= 0 && index <= ItemTotal(); }
+
     // Column text of a row by row index (0 "No." gives the number's text).
     QString cellText(int column, std::int32_t row) const;
     QByteArrayView cellUtf8(int column, std::int32_t row) const;
-    std::int32_t rowAt(std::int32_t position) const { return OrderList[std::size_t(position)]; }
-    std::int32_t rowCount() const { return ItemTotal + 1; }
-    bool validIndex(std::int32_t index) const { return index >= 0 && index <= ItemTotal; }
     const QString& caption(int column) const { return captions_[std::size_t(column)]; }
 
-    // Members read and written by the view and by sorting.
-    std::int32_t ItemTotal = 0;
-    std::vector<std::int32_t> OrderList;
-    std::vector<std::uint8_t> SelList;
-    std::int32_t CurrentRow = 0;
-    std::int16_t ShowCurrent = 0;
-    std::int32_t CurrentItem = 0;
-    std::array<std::int16_t, 8> SortType{};
-    std::int16_t LastSort = 0;
+    // The display order: the row index at each position 0..ItemTotal().
+    std::int32_t rowAt(std::int32_t position) const { return order_[std::size_t(position)]; }
+    std::span<const std::int32_t> order() const {
+        return std::span<const std::int32_t>(order_).first(std::size_t(rowCount()));
+    }
+    // Takes a new order of the shown rows; false (and no change) unless it
+    // holds each row index exactly once.
+    bool setOrder(std::vector<std::int32_t> order);
+
+    // Selection, by row index.
+    bool isSelected(std::int32_t row) const { return selected_[std::size_t(row)] != 0; }
+    void setSelected(std::int32_t row, bool selected);
+    void toggleSelected(std::int32_t row) { setSelected(row, !isSelected(row)); }
+
+    // The current line: its position (GetArrayItem), its row, and whether
+    // it is marked while not selected.
+    std::int32_t currentRow() const { return currentRow_; }
+    bool currentShown() const { return showCurrent_ != 0; }
+    void setCurrentPosition(std::int32_t position, bool shown);
+
+    // Sort codes per column (set by ASearchTypes) and the column sorted last.
+    std::int16_t sortType(int column) const { return sortTypes_[std::size_t(column)]; }
+    std::int16_t LastSort() const { return lastSort_; }
+    void setLastSort(std::int16_t column) { lastSort_ = column; }
 
 signals:
     // All rows were replaced (the view resets its scroll position and layout).
     void rowsReplaced();
     void redrawRequested();
+    void orderChanged();
+    void selectionChanged(std::int32_t row);
+    void currentChanged(std::int32_t position);
 
 private:
     TextColumn& column(int index);
     const TextColumn& column(int index) const;
     void resetRows(std::size_t rows);
+
+    std::int32_t listed_ = 0; // files listed; rows shown are at least one
+    std::vector<std::int32_t> order_;
+    std::vector<std::uint8_t> selected_;
+    std::int32_t currentRow_ = 0;
+    std::int16_t showCurrent_ = 0;
+    std::int32_t currentItem_ = 0;
+    std::array<std::int16_t, 8> sortTypes_{};
+    std::int16_t lastSort_ = 0;
 
     // "No." is the row index plus one, so it is derived rather than stored.
     std::array<TextColumn, 6> texts_; // Date1, Date2, Source, Des, Size, Extra

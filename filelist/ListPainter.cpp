@@ -50,10 +50,10 @@ void drawList(QImage& picture, SurfaceStyle& style, const QPalette& palette, con
     const int cutColumns = std::min(v.cSelect, 5);
     painter.setPen(colorFromValue(style.foreColor, palette));
     cursor.y = kHeaderHeight + 1;
-    for (qint32 p = std::max(v.firstPosition, 0); p <= model.ItemTotal; ++p) {
+    for (qint32 p = std::max(v.firstPosition, 0); p <= model.ItemTotal(); ++p) {
         const qint32 r = model.rowAt(p);
         const bool highlighted =
-            model.SelList[std::size_t(r)] == 1 || (r == model.CurrentRow && model.ShowCurrent != 0);
+            model.isSelected(r) || (r == model.currentRow() && model.currentShown());
         // A highlighted row keeps the colour the row before it left.
         if (highlighted) {
             style.font = bold;

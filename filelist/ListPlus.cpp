@@ -94,10 +94,11 @@ ListPlus::ListPlus(QWidget* parent)
         connect(picker, &CalanderForm::Change, this, [this, i] { headerDateChanged(i + 1); });
         CalanderForm_[std::size_t(i)] = picker;
     }
-    lastIndex_ = [this] { return model_.ItemTotal; };
-
     connect(&model_, &FileListModel::rowsReplaced, this, &ListPlus::rowsReplaced);
     connect(&model_, &FileListModel::redrawRequested, this, &ListPlus::REFscreen);
+    connect(&model_, &FileListModel::orderChanged, this, &ListPlus::REFscreen);
+    connect(&model_, &FileListModel::selectionChanged, this, &ListPlus::REFscreen);
+    connect(&model_, &FileListModel::currentChanged, this, &ListPlus::REFscreen);
 
     resize(313, 113);
     UserControl->setGeometry(contentsRect());
@@ -123,7 +124,7 @@ void ListPlus::ClearDate() {
 
 void ListPlus::headerDateChanged(int index) {
     const QString text = CalanderForm_[std::size_t(index - 1)]->Text();
-    const std::int32_t last = lastIndex_();
+    const std::int32_t last = model_.lastIndex();
     for (std::int32_t row = 0; row <= last; ++row) {
         if (index == 1)
             model_.FileDateChange1(row, text);
@@ -145,7 +146,7 @@ void ListPlus::UserControl_Resize() {
     laidOut_ = true;
     for (int k = 2; k < kHeaderButtons; ++k)
         SortButton_[std::size_t(k)]->hide();
-    const QString widest = QString::number(model_.ItemTotal) + QLatin1Char('W');
+    const QString widest = QString::number(model_.ItemTotal()) + QLatin1Char('W');
     columns_.ColumnLeft[1] =
         numberColumnWidth(QFontMetricsF(style_.font, UserControl).horizontalAdvance(widest));
     // A lower maximum can move the bar, which redraws with the old columns.
@@ -193,7 +194,7 @@ void ListPlus::ReSizeFont() {
     const int scaleHeight = UserControl->height();
     sBar_->setValueLargeChange(rowsThatFit(scaleHeight, rowHeight_));
     const std::optional<qint32> maximum =
-        scrollMaximum(model_.ItemTotal, sBar_->ValueLargeChange(), scaleHeight, rowHeight_);
+        scrollMaximum(model_.ItemTotal(), sBar_->ValueLargeChange(), scaleHeight, rowHeight_);
     sBar_->setValueMax(maximum.value_or(0));
     sBar_->setEnabled(maximum.has_value());
     // The bar sizes its thumb only in its render pass; without one here the
@@ -326,18 +327,13 @@ void ListPlus::surfaceMouseRelease(const QMouseEvent& event) {
 
 void ListPlus::selectReleasedRow(double y) {
     const std::optional<qint32> position =
-        releasedPosition(y, rowHeight_, UserControl->height(), sBar_->Value(), model_.ItemTotal);
+        releasedPosition(y, rowHeight_, UserControl->height(), sBar_->Value(), model_.ItemTotal());
     if (!position)
         return;
-    model_.CurrentItem = *position;
-    model_.CurrentRow = model_.rowAt(*position);
-    model_.ShowCurrent = -1;
-    if (mSelect_) {
-        std::uint8_t& flag = model_.SelList[std::size_t(model_.CurrentRow)];
-        flag = flag == 0 ? 1 : 0;
-        model_.ShowCurrent = 0;
-    }
-    REFscreen();
+    // The model's signals redraw the list.
+    model_.setCurrentPosition(*position, !mSelect_);
+    if (mSelect_)
+        model_.toggleSelected(model_.currentRow());
 }
 
 void ListPlus::surfaceKeyPress(const QKeyEvent& event) {

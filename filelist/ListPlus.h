@@ -10,7 +10,6 @@
 
 #include <QFrame>
 #include <array>
-#include <functional>
 
 class CalanderForm;
 class ListSurface;
@@ -46,11 +45,6 @@ public:
     QString GetDate1() const;
     QString GetDate2() const;
     void ClearDate();
-    // Where the list reads the listing's highest row index (-1 when nothing
-    // is listed); the model's ItemTotal until the host says otherwise.
-    void setLastIndexSource(std::function<std::int32_t()> source) {
-        lastIndex_ = std::move(source);
-    }
     // The drawing surface (inside the border): mouse and keys arrive here.
     QWidget* surface() const;
 
@@ -163,5 +157,4 @@ private:
     QScrollBar* HScroll1_;
     RealvScroll* sBar_;
     std::array<CalanderForm*, 2> CalanderForm_{};
-    std::function<std::int32_t()> lastIndex_;
 };

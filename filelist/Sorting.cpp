@@ -9,11 +9,6 @@
 
 namespace {
 
-// The positions 0..ItemTotal (a new list keeps a spare entry beyond them).
-std::span<std::int32_t> shown(FileListModel& list) {
-    return std::span<std::int32_t>(list.OrderList).first(std::size_t(list.rowCount()));
-}
-
 enum SortCode : std::int16_t { Text = 1, FixedPoint = 2, Date = 3, Decimal = 4 };
 
 template <typename Key>
@@ -24,35 +19,31 @@ void sortWithClockPivots(std::vector<Key>& keys, std::vector<std::int32_t>& orde
 }
 
 // Keys first: a column that cannot be read leaves the shown order alone.
-bool sortColumn(FileListModel& list, int index) {
-    auto listingOrder = [&] { std::iota(shown(list).begin(), shown(list).end(), 0); };
-    switch (list.SortType[std::size_t(index)]) {
+// Sorts start from the listing order in `order`.
+bool sortColumn(const FileListModel& list, int index, std::vector<std::int32_t>& order) {
+    switch (list.sortType(index)) {
     case Text: {
         std::vector<QCollatorSortKey> keys = textKeys(list, index);
-        listingOrder();
-        VeryQuickSort(keys, list.OrderList);
+        VeryQuickSort(keys, order);
         return true;
     }
     case FixedPoint:
     case Date: {
-        auto keys = list.SortType[std::size_t(index)] == Date ? dateKeys(list, index)
-                                                              : fixedPointKeys(list, index);
+        auto keys =
+            list.sortType(index) == Date ? dateKeys(list, index) : fixedPointKeys(list, index);
         if (!keys)
             return false;
-        listingOrder();
-        VeryQuickSortC(*keys, list.OrderList);
+        VeryQuickSortC(*keys, order);
         return true;
     }
     case Decimal: {
         auto keys = decimalKeys(list, index);
         if (!keys)
             return false;
-        listingOrder();
-        VeryQuickSortB(*keys, list.OrderList);
+        VeryQuickSortB(*keys, order);
         return true;
     }
     default:
-        listingOrder();
         return true;
     }
 }
@@ -72,17 +63,22 @@ void VeryQuickSortC(std::vector<std::int64_t>& MyArray, std::vector<std::int32_t
 void SortButtonClick(FileListModel& list, int index) {
     if (index < 0 || index >= FileListModel::ColumnCount)
         return;
-    const std::span<std::int32_t> order = shown(list);
+    std::vector<std::int32_t> order(list.order().begin(), list.order().end());
     if (index == FileListModel::NoColumn) {
         if (order[0] == 0)
             std::iota(order.rbegin(), order.rend(), 0);
         else
             std::iota(order.begin(), order.end(), 0);
-        list.LastSort = 0;
-    } else if (index == list.LastSort) {
+        list.setLastSort(0);
+    } else if (index == list.LastSort()) {
         std::reverse(order.begin(), order.end());
-    } else if (sortColumn(list, index)) {
-        list.LastSort = std::int16_t(index);
+    } else {
+        std::vector<std::int32_t> sorted(order.size());
+        std::iota(sorted.begin(), sorted.end(), 0);
+        if (sortColumn(list, index, sorted)) {
+            order = std::move(sorted);
+            list.setLastSort(std::int16_t(index));
+        }
     }
-    list.ListRefresh();
+    list.setOrder(std::move(order)); // the view redraws on the new order
 }

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const int rowHeight = list.RowHeight();
     mouse(surface, QEvent::MouseButtonPress, {300, 17 + 3 * rowHeight + 5}, Qt::LeftButton);
     mouse(surface, QEvent::MouseButtonRelease, {300, 17 + 3 * rowHeight + 5}, Qt::NoButton);
-    list.model().SelList[std::size_t(list.model().rowAt(155))] = 1;
+    list.model().setSelected(std::size_t(list.model().rowAt(155)), true);
     list.REFscreen();
     ok = save(list, dir, "list-current-row.png") && ok;
 

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     const double listing = bench::seconds([&] { workbench.ListRefresh(); });
 
     std::printf("files: %lld\n", static_cast<long long>(seen));
-    std::printf("listed: %d\n", workbench.LastIndex + 1);
+    std::printf("listed: %d\n", workbench.LastIndex() + 1);
     bench::figure("baseline_readdir_statx_getxattr_s", baseline);
     bench::figure("listrefresh_s", listing);
     bench::figure("ratio_listing", listing / baseline);

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     list.sBar()->setValue(0);
     const DragTimes drag = dragThumb(list.sBar());
 
-    std::printf("rows: %lld\n", static_cast<long long>(list.model().ItemTotal) + 1);
+    std::printf("rows: %lld\n", static_cast<long long>(list.model().ItemTotal()) + 1);
     std::printf("rows_shown: %d\n", list.sBar()->ValueLargeChange());
     std::printf("drag_end_value: %d of %d\n", drag.lastValue, list.sBar()->ValueMax());
     bench::figure("refscreen_100_rows_ms", small);

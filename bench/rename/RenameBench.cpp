@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
 
     // The pairs the run will rename, in display order (all names are ASCII).
     TextColumn sources, targets;
-    sources.reset(std::size_t(workbench.LastIndex + 1));
-    targets.reset(std::size_t(workbench.LastIndex + 1));
-    for (std::int32_t p = 0; p <= workbench.LastIndex; ++p) {
+    sources.reset(std::size_t(workbench.LastIndex() + 1));
+    targets.reset(std::size_t(workbench.LastIndex() + 1));
+    for (std::int32_t p = 0; p <= workbench.LastIndex(); ++p) {
         sources.set(std::size_t(p), QStringView(*list.SourceName(p)));
         targets.set(std::size_t(p), QStringView(*list.DesName(p)));
     }
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         entriesIn(path) == std::size_t(count) && ::access(firstName.constData(), F_OK) == 0;
 
     std::printf("files: %zu\n", entriesIn(path));
-    std::printf("listed: %d\n", workbench.LastIndex + 1);
+    std::printf("listed: %d\n", workbench.LastIndex() + 1);
     std::printf("baseline_failures: %zu\n", failures);
     std::printf("renamed_then_restored: %s\n", renamedAway && restored ? "yes" : "no");
     bench::figure("baseline_rename_loop_s", baselineRename);

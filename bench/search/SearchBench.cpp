@@ -102,23 +102,20 @@ int main(int argc, char** argv) {
     Workbench workbench(systemPlatform(), list, controls, ui);
     workbench.ListRefresh();
     QStringList names;
-    for (std::int32_t p = 0; p <= workbench.LastIndex; ++p)
+    for (std::int32_t p = 0; p <= workbench.LastIndex(); ++p)
         names << *list.SourceName(p);
 
     // The search narrows the listing: each run starts from the whole one.
     RowTexts rows;
     for (const QString& name : names)
         rows.append(QStringLiteral("c|m|") + name + QStringLiteral("||0"));
-    const std::int32_t listed = workbench.LastIndex;
-    const auto relist = [&] {
-        list.AddArray(rows);
-        workbench.LastIndex = listed;
-    };
+    const std::int32_t listed = workbench.LastIndex();
+    const auto relist = [&] { list.AddArray(rows); };
     int baselineHits = 0;
     const double baseline = best([] {}, [&] { baselineHits = grepHits(names); });
     const double search =
         best(relist, [&] { workbench.Search(Workbench::SearchScope::FileContents); });
-    const std::int32_t hits = workbench.LastIndex + 1;
+    const std::int32_t hits = workbench.LastIndex() + 1;
 
     std::printf("files: %d\n", listed + 1);
     std::printf("file_bytes: %lld\n", static_cast<long long>(kFileSize));

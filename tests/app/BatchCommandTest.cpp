@@ -60,8 +60,7 @@ protected:
             rows.append(QStringLiteral("c|m|") + escapeRowField(decodeFileName(name)) +
                         QStringLiteral("||0"));
         list.AddArray(rows);
-        bench.LastIndex = std::int32_t(names.size()) - 1;
-        for (std::int32_t i = 0; i <= bench.LastIndex; ++i)
+        for (std::int32_t i = 0; i <= bench.LastIndex(); ++i)
             list.DesChange(i, QStringLiteral("new-") + decodeFileName(names[i]));
     }
     void run(const QString& commandTemplate) {
@@ -326,7 +325,7 @@ TEST_F(BatchCommandTest, ProgramWithoutPlaceholderStartsOnceEvenWithNothingListe
     run(QStringLiteral("touch ") + outPath("touched"));
     EXPECT_TRUE(eventually([&] { return out.exists("touched"); }));
 
-    bench.LastIndex = -1;
+    list.AddArray(RowTexts()); // nothing listed
     run(program + QStringLiteral(" Sourcefiles$"));
     run(program + QStringLiteral(" again"));
     EXPECT_EQ(recordedRuns(2),

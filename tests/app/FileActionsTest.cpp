@@ -72,7 +72,7 @@ TEST(DeleteListedFile, DeletesAtOnceOrSaysItCouldNot) {
     bench.ListRefresh();
     bench.DeleteListedFile(QStringLiteral("gone.txt"), QStringLiteral("gone.txt"));
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"keep.txt", "stuck.txt"}));
-    EXPECT_EQ(bench.LastIndex, 1);
+    EXPECT_EQ(bench.LastIndex(), 1);
     platform.failOn(FaultyPlatform::Op::Remove, QStringLiteral("stuck.txt"),
                     PlatformError::other(EACCES));
     bench.DeleteListedFile(QStringLiteral("stuck.txt"), QStringLiteral("stuck.txt"));

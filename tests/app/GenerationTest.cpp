@@ -18,11 +18,10 @@ protected:
         for (const QString& name : names)
             rows.append(QStringLiteral("c|m|") + escapeRowField(name) + QStringLiteral("||0"));
         list.AddArray(rows);
-        bench.LastIndex = std::int32_t(names.size()) - 1;
     }
     QStringList newNames() const {
         QStringList names;
-        for (std::int32_t p = 0; p <= bench.LastIndex; ++p)
+        for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
             names << *list.DesName(p);
         return names;
     }

@@ -20,7 +20,7 @@ class ListRefreshTest : public ::testing::Test, protected WorkbenchRig {
 protected:
     QStringList listedNames() {
         QStringList names;
-        for (std::int32_t p = 0; p <= bench.LastIndex; ++p)
+        for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
             names << *list.SourceName(p);
         names.sort();
         return names;
@@ -71,7 +71,7 @@ TEST_F(ListRefreshTest, ListsHiddenReadOnlyAndSystemFilesButNoDirectories) {
     ASSERT_TRUE(platform.setAttributes(QStringLiteral("system"), FileAttribute::System));
     bench.ListRefresh();
     // A dangling link cannot be read and counts as a file with an empty row.
-    EXPECT_EQ(bench.LastIndex, 3);
+    EXPECT_EQ(bench.LastIndex(), 3);
     EXPECT_EQ(listedNames(), (QStringList{QString(), QStringLiteral(".hidden"),
                                           QStringLiteral("readonly"), QStringLiteral("system")}));
     EXPECT_TRUE(list.DesName(0)->startsWith(QStringLiteral("New_Filename_1")));
@@ -81,9 +81,9 @@ TEST_F(ListRefreshTest, ListsHiddenReadOnlyAndSystemFilesButNoDirectories) {
 TEST_F(ListRefreshTest, AnEmptyDirectoryGivesOneEmptyRowAndNoGeneration) {
     dir.makeDir("only-a-folder");
     bench.ListRefresh();
-    EXPECT_EQ(bench.LastIndex, -1);
+    EXPECT_EQ(bench.LastIndex(), -1);
     EXPECT_EQ(controls.Zeros, QStringLiteral("0"));
-    EXPECT_EQ(list.ItemTotal, 0);
+    EXPECT_EQ(list.ItemTotal(), 0);
     EXPECT_EQ(list.GetText(0), QStringLiteral(",,,,"));
     EXPECT_EQ(list.DesName(0), QString());
     EXPECT_EQ(bench.Template, QString()); // generation did not run
@@ -104,14 +104,14 @@ TEST_F(ListRefreshTest, ElevenFilesGiveTwoDigitsAndTheCapStopsTheListing) {
     for (int i = 0; i < 11; ++i)
         dir.touch("f" + QByteArray::number(i));
     bench.ListRefresh();
-    EXPECT_EQ(bench.LastIndex, 10);
+    EXPECT_EQ(bench.LastIndex(), 10);
     EXPECT_EQ(controls.Zeros, QStringLiteral("00"));
 
     bench.maxRows = 7;
     controls.Zeros = QStringLiteral("00000");
     bench.ListRefresh();
-    EXPECT_EQ(bench.LastIndex, 6);
-    EXPECT_EQ(list.ItemTotal, 6);
+    EXPECT_EQ(bench.LastIndex(), 6);
+    EXPECT_EQ(list.ItemTotal(), 6);
     EXPECT_EQ(controls.Zeros, QStringLiteral("0"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(ListRefreshTest, RowTextHoldsDatesNameAndGroupedSize) {
     const FileStamp created{1600000000, 0};
     ASSERT_TRUE(platform.setCreationTime(QStringLiteral("big.bin"), created));
     bench.ListRefresh();
-    ASSERT_EQ(bench.LastIndex, 0);
+    ASSERT_EQ(bench.LastIndex(), 0);
     const QString expected = generalDateText(localValueFromStamp(created)) + QLatin1Char(',') +
                              generalDateText(localValueFromStamp({1700000000, 0})) +
                              QStringLiteral(",big.bin,New_Filename_1.bin,") +
@@ -138,8 +138,8 @@ TEST_F(ListRefreshTest, AwkwardNamesAreListedUnderTheirExactNames) {
     for (const QByteArray& name : names)
         dir.touch(name, name);
     bench.ListRefresh();
-    ASSERT_EQ(bench.LastIndex, names.size() - 1);
-    for (std::int32_t p = 0; p <= bench.LastIndex; ++p) {
+    ASSERT_EQ(bench.LastIndex(), names.size() - 1);
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
         const QString shown = *list.SourceName(p);
         const QByteArray bytes = encodeFileName(shown);
         EXPECT_TRUE(names.contains(bytes)) << shown.toStdString();

@@ -41,7 +41,7 @@ protected:
     }
     QStringList listed() const {
         QStringList names;
-        for (std::int32_t p = 0; p <= window->workbench().LastIndex; ++p)
+        for (std::int32_t p = 0; p <= window->workbench().LastIndex(); ++p)
             names << *window->list().SourceName(p);
         names.sort();
         return names;
@@ -56,7 +56,7 @@ protected:
             QTest::mouseDClick(surface, Qt::LeftButton, {}, at);
     }
     std::int32_t positionOf(const QString& name) {
-        for (std::int32_t p = 0; p <= window->workbench().LastIndex; ++p)
+        for (std::int32_t p = 0; p <= window->workbench().LastIndex(); ++p)
             if (window->list().SourceName(p) == name)
                 return p;
         return -1;
@@ -135,10 +135,10 @@ TEST_F(MarquentTest, StartUpNamesTheColumnsAndTheFirstActivationLists) {
     dir.touch("a.txt");
     window = std::make_unique<Marquent>(platform, &ui);
     EXPECT_EQ(window->list().caption(4), QStringLiteral("New Filenames"));
-    EXPECT_EQ(window->list().SortType[5], 4);
-    EXPECT_EQ(window->list().SortType[1], 3);
+    EXPECT_EQ(window->list().sortType(5), 4);
+    EXPECT_EQ(window->list().sortType(1), 3);
     EXPECT_EQ(window->Dr->text(), dir.path());
-    EXPECT_EQ(window->workbench().LastIndex, -1); // nothing listed before activation
+    EXPECT_EQ(window->workbench().LastIndex(), -1); // nothing listed before activation
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -4,6 +4,7 @@
 #include "platform/FileName.h"
 #include "support/FakeControls.h"
 #include "support/FaultyPlatform.h"
+#include "support/ListOrder.h"
 #include "support/RecordingUi.h"
 #include "support/TempDir.h"
 #include "support/WorkbenchRig.h"
@@ -36,10 +37,10 @@ protected:
 TEST_F(RenamingTest, RenamesEveryFileAsShownAndUndoRestoresThem) {
     files({"b.txt", "a.JPG", "c"});
     bench.ListRefresh();
-    std::reverse(list.OrderList.begin(), list.OrderList.end()); // as a sort would
+    reverseOrder(list); // as a sort would
     bench.Generate();
     QMap<QByteArray, QByteArray> expected; // new name -> content
-    for (std::int32_t p = 0; p <= bench.LastIndex; ++p)
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
         expected[encodeFileName(*list.DesName(p))] = encodeFileName(*list.SourceName(p));
     bench.StartRenaming();
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -123,7 +124,7 @@ TEST_F(RenamingTest, ClashingNamesNeverLoseAFile) {
     files({"a.txt", "b.txt", "c.txt"});
     bench.ListRefresh();
     // Two rows with one new name, and a new name that is another row's name.
-    for (std::int32_t p = 0; p <= bench.LastIndex; ++p) {
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
         const QString source = *list.SourceName(p);
         list.DesChange(p, source == QStringLiteral("c.txt") ? QStringLiteral("a.txt")
                                                             : QStringLiteral("same.txt"));
@@ -150,7 +151,7 @@ TEST_F(RenamingTest, FailuresShowTheirMessagesAndTheRunGoesOn) {
         {QStringLiteral("slash.txt"), QStringLiteral("../escaped")},
         {QStringLiteral(".taken"), QStringLiteral(".taken")},
         {QStringLiteral("fine.txt"), QStringLiteral("fine2")}};
-    for (std::int32_t p = 0; p <= bench.LastIndex; ++p)
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
         list.DesChange(p, targets.value(*list.SourceName(p)));
     platform.failOn(FaultyPlatform::Op::Rename, QStringLiteral("other.txt"),
                     PlatformError::other(EACCES));
@@ -182,7 +183,7 @@ TEST_F(RenamingTest, EventsDuringTheRunDoNotChangeWhichFileGetsWhichName) {
         dir.touch("f" + QByteArray::number(i), "f" + QByteArray::number(i));
     bench.ListRefresh();
     QMap<QByteArray, QByteArray> expected; // new name -> content
-    for (std::int32_t p = 0; p <= bench.LastIndex; ++p)
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
         expected[encodeFileName(*list.DesName(p))] = encodeFileName(*list.SourceName(p));
     // While the run lets events through, the user sorts and regenerates.
     struct BusyUser : RecordingUi {
@@ -190,12 +191,11 @@ TEST_F(RenamingTest, EventsDuringTheRunDoNotChangeWhichFileGetsWhichName) {
         void letEventsRun() override { act(); }
     } user;
     user.act = [&] {
-        std::reverse(list.OrderList.begin(), list.OrderList.end());
+        reverseOrder(list);
         controls.Text1 = QStringLiteral("other#");
         bench.Generate();
     };
     Workbench busyBench(platform, list, controls, user);
-    busyBench.LastIndex = bench.LastIndex;
     busyBench.RenameFiles();
     EXPECT_EQ(dir.names(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
@@ -207,11 +207,11 @@ TEST_F(RenamingTest, UndoAfterTheFilterNoLongerListsTheFiles) {
     bench.setTypeFilter(QStringLiteral("*.TXT"));
     controls.Text2 = QStringLiteral(".bak");
     listAndRename();
-    EXPECT_EQ(bench.LastIndex, -1);
+    EXPECT_EQ(bench.LastIndex(), -1);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"New_Filename_1.bak", "New_Filename_2.bak"}));
     bench.UndoRenaming();
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
-    EXPECT_EQ(bench.LastIndex, 1);
+    EXPECT_EQ(bench.LastIndex(), 1);
 }
 
 TEST_F(RenamingTest, UndoSkipsANameCreatedAgain) {
@@ -231,11 +231,13 @@ TEST_F(RenamingTest, UndoLeavesAloneWhatTheRunDidNotRename) {
     const QMap<QString, QString> targets = {{QStringLiteral("a"), QStringLiteral("b")},
                                             {QStringLiteral("b"), QStringLiteral("c")},
                                             {QStringLiteral("d"), QStringLiteral("b")}};
-    std::sort(list.OrderList.begin(), list.OrderList.end(), [&](std::int32_t x, std::int32_t y) {
+    std::vector<std::int32_t> byName = shownOrder(list);
+    std::sort(byName.begin(), byName.end(), [&](std::int32_t x, std::int32_t y) {
         return list.cellText(FileListModel::SourceColumn, x) <
                list.cellText(FileListModel::SourceColumn, y);
     });
-    for (std::int32_t p = 0; p <= bench.LastIndex; ++p)
+    list.setOrder(byName);
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
         list.DesChange(p, targets.value(*list.SourceName(p)));
     bench.StartRenaming();
     EXPECT_EQ(dir.read("b"), "d");

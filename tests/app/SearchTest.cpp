@@ -2,6 +2,7 @@
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 #include "support/FakeControls.h"
+#include "support/ListOrder.h"
 #include "support/RecordingUi.h"
 #include "support/TempDir.h"
 #include "support/WorkbenchRig.h"
@@ -25,13 +26,13 @@ protected:
         bench.ListRefresh();
         std::vector<std::int32_t> order;
         for (const auto& file : files) {
-            for (std::int32_t p = 0; p <= bench.LastIndex; ++p) {
+            for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
                 if (encodeFileName(*list.SourceName(p)) == file.first)
                     order.push_back(list.rowAt(p));
             }
         }
         ASSERT_EQ(order.size(), std::size_t(files.size()));
-        list.OrderList = order;
+        list.setOrder(order);
     }
     void search(Scope scope, const char* text) {
         ui.answers = QStringList{QString::fromUtf8(text)};
@@ -39,7 +40,7 @@ protected:
     }
     QList<QByteArray> shown() const {
         QList<QByteArray> names;
-        for (std::int32_t p = 0; p <= bench.LastIndex; ++p)
+        for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
             names << encodeFileName(*list.SourceName(p));
         return names;
     }
@@ -59,7 +60,7 @@ TEST_F(SearchTest, FileNamesWithEmptyTextRelistEveryFileInDisplayOrder) {
     listFiles({{"c.txt", "1"}, {"a.txt", "22"}, {"b|pipe", QByteArray(4444, 'x')}});
     // The listing's rows in the order shown, less the new names.
     QStringList expected;
-    for (std::int32_t p = 0; p <= bench.LastIndex; ++p) {
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
         expected << QString::number(p + 1);
         for (const int column : {FileListModel::Date1Column, FileListModel::Date2Column,
                                  FileListModel::SourceColumn, FileListModel::SizeColumn})
@@ -69,10 +70,10 @@ TEST_F(SearchTest, FileNamesWithEmptyTextRelistEveryFileInDisplayOrder) {
     EXPECT_EQ(ui.prompts, QStringList{QStringLiteral("Search current filename list for :")});
     EXPECT_EQ(ui.titles, QStringList{QStringLiteral("Search")});
     EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_EQ(bench.LastIndex, 2);
-    EXPECT_EQ(list.OrderList, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(bench.LastIndex(), 2);
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{0, 1, 2}));
     QStringList hits;
-    for (std::int32_t row = 0; row <= bench.LastIndex; ++row) {
+    for (std::int32_t row = 0; row <= bench.LastIndex(); ++row) {
         for (const int column :
              {FileListModel::NoColumn, FileListModel::Date1Column, FileListModel::Date2Column,
               FileListModel::SourceColumn, FileListModel::SizeColumn})
@@ -100,7 +101,7 @@ TEST_P(FileNameSearch, KeepsNamesHoldingTheTextCaseSensitively) {
     if (GetParam().hits.isEmpty()) {
         EXPECT_EQ(ui.messages, QStringList{kNoFiles});
         EXPECT_EQ(cells(), before);
-        EXPECT_EQ(bench.LastIndex, 3);
+        EXPECT_EQ(bench.LastIndex(), 3);
     } else {
         EXPECT_TRUE(ui.messages.isEmpty());
         EXPECT_EQ(shown(), GetParam().hits);
@@ -136,7 +137,7 @@ TEST_F(SearchTest, ContentsWithoutHitShowTheMessageAndKeepTheList) {
     search(Scope::FileContents, "Needle");
     EXPECT_EQ(ui.messages, QStringList{kNoFiles});
     EXPECT_EQ(cells(), before);
-    EXPECT_EQ(bench.LastIndex, 1);
+    EXPECT_EQ(bench.LastIndex(), 1);
     EXPECT_EQ(
         controls.captionHistory,
         (QStringList{QStringLiteral("Searching File a"),
@@ -157,10 +158,10 @@ TEST_F(SearchTest, ContentHitsBecomeTheListingNumberedAndNamedAnew) {
     search(Scope::FileContents, "needle");
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(shown(), (QList<QByteArray>{"d", "c", "a"}));
-    EXPECT_EQ(bench.LastIndex, 2);
+    EXPECT_EQ(bench.LastIndex(), 2);
     EXPECT_EQ(controls.Zeros, QStringLiteral("0"));
     QStringList names;
-    for (std::int32_t p = 0; p <= bench.LastIndex; ++p)
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
         names << *list.DesName(p);
     EXPECT_EQ(names,
               (QStringList{QStringLiteral("New_Filename_1"), QStringLiteral("New_Filename_2"),
@@ -173,7 +174,7 @@ TEST_F(SearchTest, ContentHitsBecomeTheListingNumberedAndNamedAnew) {
     // A second search narrows the hits of the first.
     search(Scope::FileNames, "c");
     EXPECT_EQ(shown(), QList<QByteArray>{"c"});
-    EXPECT_EQ(bench.LastIndex, 0);
+    EXPECT_EQ(bench.LastIndex(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "filelist/FileListModel.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
+#include "support/ListOrder.h"
 #include "support/TempDir.h"
 
 #include <QStringList>
@@ -41,7 +42,7 @@ public:
         if (files.empty())
             texts.append(QString()); // what the listing hands over for an empty directory
         model.AddArray(texts);
-        std::reverse(model.OrderList.begin(), model.OrderList.end());
+        reverseOrder(model);
     }
 
     Listing listing() const {

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         texts.append(QString());
     FileListModel model;
     model.AddArray(texts);
-    std::reverse(model.OrderList.begin(), model.OrderList.end());
+    model.setOrder({model.order().rbegin(), model.order().rend()});
 
     FailingUi ui;
     for (const char* type : {"csv", "rtf", "xls"}) {

@@ -151,7 +151,7 @@ TEST(PrintSelection, GivesTheNumberOfASelectedRowOnly) {
     for (const char* name : {"a", "b", "c"})
         texts.append(u"d|m|"_s + QLatin1String(name));
     model.AddArray(texts);
-    model.SelList[1] = 1;
+    model.setSelected(1, true);
     EXPECT_EQ(PrintSelection(model, 0), -1);
     EXPECT_EQ(PrintSelection(model, 1), 2);
     EXPECT_EQ(PrintSelection(model, 3), -1);

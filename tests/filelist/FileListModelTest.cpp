@@ -1,5 +1,7 @@
 #include "filelist/FileListModel.h"
 
+#include "support/ListOrder.h"
+
 #include <QSignalSpy>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,7 +20,7 @@ TEST(FileListModel, AddArraySplitsRowTextsIntoColumns) {
     QSignalSpy replaced(&list, &FileListModel::rowsReplaced);
     list.AddArray(rows({"c1|m1|a.txt||1,234", "c2|m2|b.txt", "c3|m3|c.txt|new|9|extra|dropped"}));
     EXPECT_EQ(replaced.count(), 1);
-    EXPECT_EQ(list.ItemTotal, 2);
+    EXPECT_EQ(list.ItemTotal(), 2);
     EXPECT_EQ(list.GetText(0), QStringLiteral("c1,m1,a.txt,,1,234"));
     EXPECT_EQ(list.GetText(1), QStringLiteral("c2,m2,b.txt,,"));
     EXPECT_EQ(list.cellText(FileListModel::ExtraColumn, 2), QStringLiteral("extra"));
@@ -30,10 +32,59 @@ TEST(FileListModel, AddArraySplitsRowTextsIntoColumns) {
 TEST(FileListModel, OneEmptyRowTextGivesOneEmptyRow) {
     FileListModel list;
     list.AddArray(rows({""}));
-    EXPECT_EQ(list.ItemTotal, 0);
+    EXPECT_EQ(list.ItemTotal(), 0);
     EXPECT_EQ(list.SourceName(0), QString());
     EXPECT_EQ(list.GetContentNo(0), 1);
     EXPECT_EQ(list.ListCount(), QStringLiteral("0"));
+}
+
+TEST(FileListModel, NoRowTextsListNothingButShowOneEmptyRow) {
+    FileListModel list;
+    EXPECT_EQ(list.lastIndex(), -1); // a new list
+    list.AddArray(rows({"c|m|a", "c|m|b"}));
+    EXPECT_EQ(list.lastIndex(), 1);
+    list.AddArray(RowTexts());
+    EXPECT_EQ(list.lastIndex(), -1);
+    EXPECT_EQ(list.ItemTotal(), 0);
+    EXPECT_EQ(list.SourceName(0), QString());
+    // A file whose row could not be formed still counts.
+    list.AddArray(rows({""}));
+    EXPECT_EQ(list.lastIndex(), 0);
+}
+
+TEST(FileListModel, TheOrderTakesOnlyAPermutationOfTheShownRows) {
+    FileListModel list;
+    list.AddArray(rows({"c|m|a", "c|m|b", "c|m|c"}));
+    QSignalSpy reordered(&list, &FileListModel::orderChanged);
+    const std::vector<std::vector<std::int32_t>> refused = {
+        {0, 1}, {0, 1, 2, 3}, {0, 0, 1}, {0, 1, 3}, {-1, 0, 1}};
+    for (const auto& order : refused)
+        EXPECT_FALSE(list.setOrder(order));
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(reordered.count(), 0);
+    EXPECT_TRUE(list.setOrder({2, 0, 1}));
+    EXPECT_EQ(reordered.count(), 1);
+    EXPECT_EQ(list.SourceName(0), QStringLiteral("c"));
+}
+
+TEST(FileListModel, TheCurrentLineAndTheSelectionSignalTheirChanges) {
+    FileListModel list;
+    list.AddArray(rows({"c|m|a", "c|m|b", "c|m|c"}));
+    reverseOrder(list);
+    QSignalSpy current(&list, &FileListModel::currentChanged);
+    QSignalSpy selection(&list, &FileListModel::selectionChanged);
+    list.setCurrentPosition(0, true);
+    EXPECT_EQ(list.GetArrayItem(), 0);
+    EXPECT_EQ(list.currentRow(), 2); // the row shown first
+    EXPECT_TRUE(list.currentShown());
+    list.toggleSelected(list.currentRow());
+    EXPECT_TRUE(list.isSelected(2));
+    list.setCurrentPosition(3, true); // out of range: ignored
+    list.setSelected(3, true);
+    EXPECT_EQ(list.GetArrayItem(), 0);
+    EXPECT_EQ(current.count(), 1);
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.first().first().toInt(), 2);
 }
 
 TEST(FileListModel, ABarInANameSurvivesTheRowText) {
@@ -49,7 +100,7 @@ TEST(FileListModel, ABarInANameSurvivesTheRowText) {
 TEST(FileListModel, DisplayPositionsAndRowIndexesAreKeptApart) {
     FileListModel list;
     list.AddArray(rows({"c0|m0|zero", "c1|m1|one", "c2|m2|two"}));
-    std::reverse(list.OrderList.begin(), list.OrderList.end()); // as a sort would
+    reverseOrder(list); // as a sort would
     EXPECT_EQ(list.SourceName(0), QStringLiteral("two"));
     ASSERT_TRUE(list.DesChange(0, QStringLiteral("new-two")));
     EXPECT_EQ(list.cellText(FileListModel::DesColumn, 2), QStringLiteral("new-two"));
@@ -78,7 +129,7 @@ TEST(FileListModel, OutOfRangePositionsChangeNothing) {
 TEST(FileListModel, ReplaceChangeIgnoresCaseAndNumbersByRow) {
     FileListModel list;
     list.AddArray(rows({"|||PHOTO_#.JPG", "|||photo.jpg", "|||other#"}));
-    std::reverse(list.OrderList.begin(), list.OrderList.end());
+    reverseOrder(list);
     QSignalSpy redraw(&list, &FileListModel::redrawRequested);
     list.ReplaceChange(QStringLiteral("photo"), QStringLiteral("img"));
     EXPECT_EQ(redraw.count(), 1);
@@ -94,14 +145,14 @@ TEST(FileListModel, HeaderSettingsAndTheLastSortOutliveAListing) {
     FileListModel list;
     list.NameButton(3, QStringLiteral("Current Filenames"));
     list.ASearchTypes(5, 4);
-    list.LastSort = 3;
-    list.SelList[0] = 1;
+    list.setLastSort(3);
+    list.setSelected(0, true);
     list.AddArray(rows({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
     EXPECT_EQ(list.ListCount(), QStringLiteral("9"));
     EXPECT_EQ(list.caption(3), QStringLiteral("Current Filenames"));
-    EXPECT_EQ(list.SortType[5], 4);
-    EXPECT_EQ(list.LastSort, 3);
-    EXPECT_EQ(list.SelList[0], 0);
+    EXPECT_EQ(list.sortType(5), 4);
+    EXPECT_EQ(list.LastSort(), 3);
+    EXPECT_FALSE(list.isSelected(0));
 }
 
 TEST(TextColumn, ChangedTextsStayExactThroughCompaction) {

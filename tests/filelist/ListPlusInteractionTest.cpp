@@ -1,4 +1,5 @@
 #include "ListPlusTestSupport.h"
+#include "support/ListOrder.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -91,14 +92,14 @@ TEST_F(ListPlusMouse, ALeftReleaseMakesTheRowCurrentBeforeClick) {
     list.sBar()->setValue(5);
     click(inSlot(2));
     EXPECT_EQ(seenByHost, 7);
-    EXPECT_EQ(list.model().CurrentRow, 7);
-    EXPECT_NE(list.model().ShowCurrent, 0);
+    EXPECT_EQ(list.model().currentRow(), 7);
+    EXPECT_TRUE(list.model().currentShown());
     EXPECT_TRUE(banded(2));
 
     // The header strip outside the buttons (the gap over the black separator)
     // takes the first visible row.
     click(5, Qt::LeftButton, left(1) - 10);
-    EXPECT_EQ(list.model().CurrentItem, 5);
+    EXPECT_EQ(list.model().GetArrayItem(), 5);
     EXPECT_FALSE(banded(2));
     EXPECT_EQ(clicks.count(), 2);
 }
@@ -106,15 +107,15 @@ TEST_F(ListPlusMouse, ALeftReleaseMakesTheRowCurrentBeforeClick) {
 TEST_F(ListPlusMouse, AClickThroughTheWindowSystemSelectsAndRaisesClick) {
     QSignalSpy clicks(&list, &ListPlus::Click);
     QTest::mouseClick(list.surface(), Qt::LeftButton, {}, QPoint(300, inSlot(3)));
-    EXPECT_EQ(list.model().CurrentItem, 3);
+    EXPECT_EQ(list.model().GetArrayItem(), 3);
     EXPECT_EQ(clicks.count(), 1);
 }
 
 TEST_F(ListPlusMouse, TheRowIndexComesThroughTheDisplayOrder) {
-    std::reverse(list.model().OrderList.begin(), list.model().OrderList.end());
+    reverseOrder(list.model());
     click(inSlot(1));
-    EXPECT_EQ(list.model().CurrentItem, 1);
-    EXPECT_EQ(list.model().CurrentRow, 28);
+    EXPECT_EQ(list.model().GetArrayItem(), 1);
+    EXPECT_EQ(list.model().currentRow(), 28);
 }
 
 TEST_F(ListPlusMouse, ReleasesBelowTheRowsOrWithOtherButtonsSelectNothing) {
@@ -122,9 +123,9 @@ TEST_F(ListPlusMouse, ReleasesBelowTheRowsOrWithOtherButtonsSelectNothing) {
     click(inSlot(1));
     QSignalSpy clicks(&list, &ListPlus::Click);
     click(inSlot(3));
-    EXPECT_EQ(list.model().CurrentItem, 1);
+    EXPECT_EQ(list.model().GetArrayItem(), 1);
     click(inSlot(2), Qt::RightButton);
-    EXPECT_EQ(list.model().CurrentItem, 1);
+    EXPECT_EQ(list.model().GetArrayItem(), 1);
     EXPECT_EQ(clicks.count(), 2) << "both are still clicks for the host";
 }
 
@@ -147,21 +148,21 @@ TEST_F(ListPlusMouse, ADoubleClickRaisesClickThenDblClick) {
 TEST_F(ListPlusMouse, MultiSelectFlipsTheClickedRow) {
     list.setMSelect(true);
     click(inSlot(2));
-    EXPECT_EQ(list.model().SelList[2], 1);
-    EXPECT_EQ(list.model().ShowCurrent, 0);
+    EXPECT_TRUE(list.model().isSelected(2));
+    EXPECT_FALSE(list.model().currentShown());
     EXPECT_TRUE(banded(2));
     click(inSlot(4));
     click(inSlot(2));
-    EXPECT_EQ(list.model().SelList[2], 0);
+    EXPECT_FALSE(list.model().isSelected(2));
     EXPECT_FALSE(banded(2));
     EXPECT_TRUE(banded(4));
-    EXPECT_EQ(list.model().CurrentItem, 2);
+    EXPECT_EQ(list.model().GetArrayItem(), 2);
 }
 
 TEST_F(ListPlusMouse, TheHostsModeKeepsSetFlags) {
-    list.model().SelList[5] = 1;
+    list.model().setSelected(5, true);
     click(inSlot(2));
-    EXPECT_EQ(list.model().SelList[2], 0);
+    EXPECT_FALSE(list.model().isSelected(2));
     EXPECT_TRUE(banded(2));
     EXPECT_TRUE(banded(5));
 }
@@ -182,7 +183,7 @@ TEST_F(ListPlusMouse, ADisabledListGetsNoClicks) {
     list.setEnabled(false);
     QTest::mouseClick(list.surface(), Qt::LeftButton, {}, QPoint(300, inSlot(3)));
     EXPECT_EQ(clicks.count(), 0);
-    EXPECT_EQ(list.model().CurrentItem, 0);
+    EXPECT_EQ(list.model().GetArrayItem(), 0);
 }
 
 TEST_F(ListPlusMouse, KeysGoToTheHost) {
@@ -198,5 +199,5 @@ TEST_F(ListPlusMouse, KeysGoToTheHost) {
     EXPECT_EQ(downs.at(1).at(0).toInt(), int(Qt::Key_F5));
     ASSERT_EQ(presses.count(), 1);
     EXPECT_EQ(presses.at(0).at(0).toInt(), int('A'));
-    EXPECT_EQ(list.model().CurrentItem, 0) << "keys move no row";
+    EXPECT_EQ(list.model().GetArrayItem(), 0) << "keys move no row";
 }

@@ -110,9 +110,8 @@ TEST_F(ListPlusLayout, TheVerticalRangeFollowsTheRowsThatFit) {
 TEST_F(ListPlusLayout, HighlightsSelectedAndCurrentRowsAlike) {
     fill(20);
     const QImage plain = picture();
-    list.model().SelList[3] = 1;
-    list.model().CurrentRow = 6;
-    list.model().ShowCurrent = -1;
+    list.model().setSelected(3, true);
+    list.model().setCurrentPosition(6, true);
     list.REFscreen();
     const QImage image = picture();
     for (int slot : {3, 6}) {
@@ -126,7 +125,7 @@ TEST_F(ListPlusLayout, HighlightsSelectedAndCurrentRowsAlike) {
 
 TEST_F(ListPlusLayout, DrawsFromTheScrollBarsValue) {
     fill(100);
-    list.model().SelList[40] = 1;
+    list.model().setSelected(40, true);
     list.sBar()->setValue(40);
     EXPECT_EQ(QColor(picture().pixel(740, rowTop(0))), kBand);
     list.sBar()->setValue(41);
@@ -191,7 +190,7 @@ TEST_F(ListPlusLayout, ANewListingStartsAtTheTop) {
     list.sBar()->setValue(50);
     fill(100);
     EXPECT_EQ(list.sBar()->Value(), 0);
-    EXPECT_EQ(list.model().CurrentRow, 0);
+    EXPECT_EQ(list.model().currentRow(), 0);
 }
 
 TEST(ListPlusNew, ShowsOneBlankLineBeforeTheFirstListing) {
@@ -228,21 +227,20 @@ TEST_F(ListPlusLayout, TheThumbFollowsEachNewRangeSoADragReachesTheLastRow) {
 
 TEST_F(ListPlusLayout, APickedHeaderDateFillsItsColumnUpToTheLastIndex) {
     fill(3);
-    int lastIndex = 1; // the host's listing may be shorter than the rows held
-    list.setLastIndexSource([&] { return lastIndex; });
     list.CalanderForm1()->setText(QStringLiteral("1/2/2020"));
     EXPECT_EQ(list.GetDate1(), QStringLiteral("1/2/2020"));
     EXPECT_EQ(list.GetDate2(), QString());
-    EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 0), QStringLiteral("1/2/2020"));
-    EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 1), QStringLiteral("1/2/2020"));
-    EXPECT_NE(list.model().cellText(FileListModel::Date1Column, 2), QStringLiteral("1/2/2020"));
+    for (std::int32_t row = 0; row < 3; ++row)
+        EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, row),
+                  QStringLiteral("1/2/2020"));
     list.CalanderForm2()->setText(QStringLiteral("3/4/2021"));
     EXPECT_EQ(list.model().cellText(FileListModel::Date2Column, 0), QStringLiteral("3/4/2021"));
     list.ClearDate();
     EXPECT_EQ(list.GetDate1(), QString());
     EXPECT_EQ(list.GetDate2(), QString());
     EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 0), QString());
-    lastIndex = -1;
+    // Nothing listed: the empty row shown is no file and gets no date.
+    list.model().AddArray(RowTexts());
     list.CalanderForm1()->setText(QStringLiteral("1/2/2020"));
     EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 0), QString());
 }

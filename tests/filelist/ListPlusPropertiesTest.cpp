@@ -129,8 +129,7 @@ TEST_F(ListPlusLook, ALargerFontFitsFewerRowsButKeepsTheBand) {
     EXPECT_LT(list.sBar()->ValueLargeChange(), fitBefore);
     EXPECT_GT(list.sBar()->ValueMax(), maxBefore);
 
-    list.model().CurrentRow = 0;
-    list.model().ShowCurrent = -1;
+    list.model().setCurrentPosition(0, true);
     list.REFscreen();
     const QImage image = picture();
     EXPECT_EQ(QColor(image.pixel(740, 18 + 14)), QColor(250, 250, 250));
@@ -157,8 +156,8 @@ TEST_F(ListPlusLook, AHighlightedRowKeepsTheColourLeftBeforeIt) {
     // The drawing sets the surface's colour, so a highlighted first row
     // shows the colour written last, and ForeColor reads black afterwards.
     fill(3);
+    list.model().setCurrentPosition(0, true); // drawn at once, in the old colour
     list.setForeColor(0x000000FF);
-    list.model().ShowCurrent = -1;
     list.REFscreen();
     const QImage image = picture();
     const QColor red(255, 0, 0);

@@ -4,6 +4,7 @@
 #include "filelist/QuickSort.h"
 #include "filelist/SortKeys.h"
 #include "filetimes/DateText.h"
+#include "support/ListOrder.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -30,11 +31,6 @@ QString date(int year, int month, int day, int hour, int minute, int second) {
     return generalDateText(dateTimeValue({year, month, day, hour, minute, second}));
 }
 
-// The row index at every display position.
-std::vector<std::int32_t> shown(const FileListModel& list) {
-    return {list.OrderList.begin(), list.OrderList.begin() + list.rowCount()};
-}
-
 // The types the main window sets, plus a number column of code 2 in column 6.
 class SortingTest : public ::testing::Test {
 protected:
@@ -54,20 +50,21 @@ protected:
 
 TEST_F(SortingTest, AColumnSortsAscendingAndASecondClickGivesTheExactReverse) {
     fourRows();
-    QSignalSpy redraws(&list, &FileListModel::redrawRequested);
+    QSignalSpy reorders(&list, &FileListModel::orderChanged);
     SortButtonClick(list, FileListModel::SourceColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{1, 3, 2, 0})); // case ignored in every locale
-    EXPECT_EQ(list.LastSort, 3);
+    EXPECT_EQ(shownOrder(list),
+              (std::vector<std::int32_t>{1, 3, 2, 0})); // case ignored in every locale
+    EXPECT_EQ(list.LastSort(), 3);
     EXPECT_EQ(list.SourceName(0), QStringLiteral("Alpha.txt"));
     SortButtonClick(list, FileListModel::SourceColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{0, 2, 3, 1}));
-    EXPECT_EQ(list.LastSort, 3);
-    EXPECT_EQ(redraws.count(), 2);
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{0, 2, 3, 1}));
+    EXPECT_EQ(list.LastSort(), 3);
+    EXPECT_EQ(reorders.count(), 2);
 
     SortButtonClick(list, FileListModel::Date1Column);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{1, 3, 0, 2}));
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{1, 3, 0, 2}));
     SortButtonClick(list, FileListModel::SizeColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{1, 2, 0, 3}));
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{1, 2, 0, 3}));
 }
 
 TEST_F(SortingTest, SizesSortAsNumbersButAsTextsByTheirFirstCharacters) {
@@ -75,11 +72,11 @@ TEST_F(SortingTest, SizesSortAsNumbersButAsTextsByTheirFirstCharacters) {
         rows({QStringLiteral("||a||") + size(1200), QStringLiteral("||b||") + size(999)}));
     ASSERT_EQ(list.cellText(FileListModel::SizeColumn, 0).size(), 5); // grouped
     SortButtonClick(list, FileListModel::SizeColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{1, 0}));
     list.ASearchTypes(FileListModel::SizeColumn, 1);
     SortButtonClick(list, FileListModel::ExtraColumn); // so the next click sorts again
     SortButtonClick(list, FileListModel::SizeColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{0, 1}));
 }
 
 TEST_F(SortingTest, DatesSortInStepsOfAboutEightSeconds) {
@@ -100,31 +97,31 @@ TEST_F(SortingTest, NumberClicksFlipBetweenDescendingAndListingOrder) {
     fourRows();
     SortButtonClick(list, FileListModel::SourceColumn);
     SortButtonClick(list, FileListModel::NoColumn); // a sorted order goes back to the listing
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{0, 1, 2, 3}));
-    EXPECT_EQ(list.LastSort, 0);
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(list.LastSort(), 0);
     SortButtonClick(list, FileListModel::NoColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{3, 2, 1, 0}));
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{3, 2, 1, 0}));
     SortButtonClick(list, FileListModel::NoColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{0, 1, 2, 3}));
 }
 
 TEST_F(SortingTest, AnUnsortedColumnShowsTheListingOrderAndItsNextClickReverses) {
     fourRows();
     SortButtonClick(list, FileListModel::SourceColumn);
     SortButtonClick(list, FileListModel::ExtraColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{0, 1, 2, 3}));
-    EXPECT_EQ(list.LastSort, 6);
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(list.LastSort(), 6);
     SortButtonClick(list, FileListModel::ExtraColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{3, 2, 1, 0}));
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{3, 2, 1, 0}));
 }
 
 TEST_F(SortingTest, TheFirstClickAfterANewListingReversesItsOrder) {
     fourRows();
     SortButtonClick(list, FileListModel::SourceColumn);
     fourRows();
-    EXPECT_EQ(list.LastSort, 3); // the last sorted column is remembered
+    EXPECT_EQ(list.LastSort(), 3); // the last sorted column is remembered
     SortButtonClick(list, FileListModel::SourceColumn);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{3, 2, 1, 0}));
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{3, 2, 1, 0}));
 }
 
 TEST_F(SortingTest, AListOfOneRowStaysInPlaceWhateverIsClicked) {
@@ -132,7 +129,7 @@ TEST_F(SortingTest, AListOfOneRowStaysInPlaceWhateverIsClicked) {
     for (int round = 0; round < 2; ++round)
         for (int column = 0; column < FileListModel::ColumnCount; ++column) {
             SortButtonClick(list, column);
-            EXPECT_EQ(shown(list), (std::vector<std::int32_t>{0})) << column;
+            EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{0})) << column;
         }
 }
 
@@ -163,8 +160,8 @@ TEST_P(UnreadableColumn, KeepsTheOrderShown) {
     SortButtonClick(list, FileListModel::SourceColumn);
     SortButtonClick(list, FileListModel::SourceColumn);
     SortButtonClick(list, c.column);
-    EXPECT_EQ(shown(list), (std::vector<std::int32_t>{2, 0, 1}));
-    EXPECT_EQ(list.LastSort, 3);
+    EXPECT_EQ(shownOrder(list), (std::vector<std::int32_t>{2, 0, 1}));
+    EXPECT_EQ(list.LastSort(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
