@@ -3,14 +3,12 @@
 #include "platform/UniqueFd.h"
 
 #include <QtEndian>
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -128,22 +126,6 @@ bool validSlot(std::uint8_t slot) {
 
 } // namespace
 
-std::uint32_t RenameRecord::add(QByteArrayView current, QByteArrayView temporary,
-                                QByteArrayView next, std::uint64_t inode) {
-    for (QByteArrayView name : {current, temporary, next}) {
-        bytes_.insert(bytes_.end(), name.begin(), name.end());
-        ends_.push_back(bytes_.size());
-    }
-    inodes_.push_back(inode);
-    return std::uint32_t(inodes_.size() - 1);
-}
-
-QByteArrayView RenameRecord::name(std::uint32_t row, NameSlot slot) const {
-    const std::size_t index = std::size_t(row) * 3 + std::size_t(slot);
-    const std::size_t start = index == 0 ? 0 : ends_[index - 1];
-    return {bytes_.data() + start, qsizetype(ends_[index] - start)};
-}
-
 QByteArray journalFolder() {
     const char* state = std::getenv("XDG_STATE_HOME");
     const QByteArray base =
@@ -154,21 +136,6 @@ QByteArray journalFolder() {
 QByteArray journalPath(const DirectoryIdentity& identity) {
     return journalFolder() + '/' + QByteArray::number(identity.device) + '-' +
            QByteArray::number(identity.inode) + ".journal";
-}
-
-Result<DirectoryIdentity> identityOf(int directoryFd) {
-    struct stat info;
-    if (::fstat(directoryFd, &info) != 0)
-        return PlatformError::fromErrno(errno);
-    return DirectoryIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
-}
-
-Result<std::uint64_t> inodeOf(int directoryFd, QByteArrayView name) {
-    const QByteArray path = name.toByteArray();
-    struct statx info;
-    if (::statx(directoryFd, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO, &info) != 0)
-        return PlatformError::fromErrno(errno);
-    return std::uint64_t(info.stx_ino);
 }
 
 Status writeJournal(const RenameRecord& record) {
@@ -252,25 +219,4 @@ std::optional<RenameRecord> readJournal(const DirectoryIdentity& identity) {
         }
     }
     return record;
-}
-
-FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
-    FileSlots where(record.size());
-    for (std::uint32_t row = 0; row < record.size(); ++row) {
-        for (NameSlot slot : {NameSlot::New, NameSlot::Temporary, NameSlot::Current}) {
-            const QByteArrayView name = record.name(row, slot);
-            if (name.isEmpty())
-                continue;
-            const auto inode = inodeOf(directoryFd, name);
-            if (inode && *inode == record.inode(row)) {
-                where[row] = slot;
-                break;
-            }
-        }
-    }
-    return where;
-}
-
-std::size_t countAt(const FileSlots& where, NameSlot slot) {
-    return std::size_t(std::count(where.begin(), where.end(), std::optional<NameSlot>(slot)));
 }

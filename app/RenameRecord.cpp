@@ -1,0 +1,93 @@
+#include "app/RenameRecord.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+std::uint32_t RenameRecord::add(QByteArrayView current, QByteArrayView temporary,
+                                QByteArrayView next, std::uint64_t inode) {
+    for (QByteArrayView name : {current, temporary, next}) {
+        bytes_.insert(bytes_.end(), name.begin(), name.end());
+        ends_.push_back(bytes_.size());
+    }
+    inodes_.push_back(inode);
+    return std::uint32_t(inodes_.size() - 1);
+}
+
+QByteArrayView RenameRecord::name(std::uint32_t row, NameSlot slot) const {
+    const std::size_t index = std::size_t(row) * 3 + std::size_t(slot);
+    const std::size_t start = index == 0 ? 0 : ends_[index - 1];
+    return {bytes_.data() + start, qsizetype(ends_[index] - start)};
+}
+
+RenameRecord
+recordPlan(const std::vector<RenameStep>& plan,
+           const std::function<void(RenameRecord&, std::uint32_t displayRow, bool parked)>& add,
+           std::vector<std::uint32_t>& displayRows) {
+    RenameRecord record;
+    displayRows.clear();
+    std::uint32_t rows = 0;
+    for (const RenameStep& step : plan)
+        rows = std::max(rows, step.row + 1);
+    constexpr std::uint32_t kNone = UINT32_MAX;
+    std::vector<std::uint32_t> recordRows(rows, kNone); // display row -> record row
+    record.steps.reserve(plan.size());
+    for (const RenameStep& step : plan) {
+        std::uint32_t& recordRow = recordRows[step.row];
+        if (recordRow == kNone) {
+            recordRow = std::uint32_t(displayRows.size());
+            add(record, step.row, step.to == NameSlot::Temporary);
+            displayRows.push_back(step.row);
+        }
+        record.steps.push_back({recordRow, step.from, step.to});
+    }
+    return record;
+}
+
+void carryOut(const std::vector<RenameStep>& steps, const RenameRecord& record, FileSlots& where,
+              const std::function<Status(const RenameStep&, QByteArrayView from,
+                                         QByteArrayView to)>& rename) {
+    for (const RenameStep& step : steps) {
+        if (where[step.row] != step.from)
+            continue;
+        if (rename(step, record.name(step.row, step.from), record.name(step.row, step.to)))
+            where[step.row] = step.to;
+    }
+}
+
+Result<DirectoryIdentity> identityOf(int directoryFd) {
+    struct stat info;
+    if (::fstat(directoryFd, &info) != 0)
+        return PlatformError::fromErrno(errno);
+    return DirectoryIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+}
+
+Result<std::uint64_t> inodeOf(int directoryFd, QByteArrayView name) {
+    const QByteArray path = name.toByteArray();
+    struct statx info;
+    if (::statx(directoryFd, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO, &info) != 0)
+        return PlatformError::fromErrno(errno);
+    return std::uint64_t(info.stx_ino);
+}
+
+FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
+    FileSlots where(record.size());
+    for (std::uint32_t row = 0; row < record.size(); ++row) {
+        for (NameSlot slot : {NameSlot::New, NameSlot::Temporary, NameSlot::Current}) {
+            const QByteArrayView name = record.name(row, slot);
+            if (name.isEmpty())
+                continue;
+            const auto inode = inodeOf(directoryFd, name);
+            if (inode && *inode == record.inode(row)) {
+                where[row] = slot;
+                break;
+            }
+        }
+    }
+    return where;
+}
+
+std::size_t countAt(const FileSlots& where, NameSlot slot) {
+    return std::size_t(std::count(where.begin(), where.end(), std::optional<NameSlot>(slot)));
+}

@@ -1,0 +1,66 @@
+#pragma once
+// What a run renames: the rows that move, with the exact bytes of their
+// current, temporary and new names and their files' inodes, and the steps in
+// the order the run takes them. Where each file is now is kept apart from it,
+// by the run as it goes, or read back from the directory after a crash.
+#include "app/RenamePlan.h"
+#include "platform/PlatformError.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct DirectoryIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const DirectoryIdentity&) const = default;
+};
+
+class RenameRecord {
+public:
+    QByteArray directory; // the path the run was given, for messages
+    DirectoryIdentity identity;
+    std::vector<RenameStep> steps; // rows numbered in the order they were added
+
+    // temporary is empty for a row that never needs one.
+    std::uint32_t add(QByteArrayView current, QByteArrayView temporary, QByteArrayView next,
+                      std::uint64_t inode);
+    std::size_t size() const { return inodes_.size(); }
+    QByteArrayView name(std::uint32_t row, NameSlot slot) const;
+    std::uint64_t inode(std::uint32_t row) const { return inodes_[row]; }
+
+private:
+    // Three names per row, end to end in one buffer.
+    std::vector<char> bytes_;
+    std::vector<std::size_t> ends_;
+    std::vector<std::uint64_t> inodes_;
+};
+
+// The record of a plan over display rows: add puts each row the plan moves
+// into the record, in the order the steps first touch it, saying whether the
+// row is parked under a temporary name. displayRows maps record rows back.
+RenameRecord
+recordPlan(const std::vector<RenameStep>& plan,
+           const std::function<void(RenameRecord&, std::uint32_t displayRow, bool parked)>& add,
+           std::vector<std::uint32_t>& displayRows);
+
+// Where each row's file is; empty when none of its names holds its inode.
+using FileSlots = std::vector<std::optional<NameSlot>>;
+
+// Takes the steps in order, each only when its row's file is under the step's
+// from name, and moves the row on when rename succeeds.
+void carryOut(
+    const std::vector<RenameStep>& steps, const RenameRecord& record, FileSlots& where,
+    const std::function<Status(const RenameStep&, QByteArrayView from, QByteArrayView to)>& rename);
+// How many rows are under the given name.
+std::size_t countAt(const FileSlots& where, NameSlot slot);
+
+Result<DirectoryIdentity> identityOf(int directoryFd);
+// The inode of a name in the directory, the name itself when it is a link.
+Result<std::uint64_t> inodeOf(int directoryFd, QByteArrayView name);
+// Looks up each row's names in the directory and keeps the one holding the
+// row's inode.
+FileSlots locateFiles(int directoryFd, const RenameRecord& record);
