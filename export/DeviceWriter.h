@@ -1,7 +1,7 @@
 #pragma once
 // Appends bytes to a device and keeps the number of the first failure, so a
 // writer can go through its lines and report once at the end.
-#include "OutputFile.h"
+#include "ReplacingFile.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -2,9 +2,8 @@
 
 #include "Cp1252.h"
 #include "FileError.h"
-#include "OutputFile.h"
+#include "ReplacingFile.h"
 
-#include <QFile>
 #include <QLocale>
 #include <bit>
 #include <cmath>
@@ -88,10 +87,10 @@ ExcelFile::~ExcelFile() {
 qint16 ExcelFile::CreateFile(const QString& FileName) {
     if (device_)
         return FileError::FileAlreadyOpen;
-    OutputFile opened = createOutputFile(FileName);
-    if (opened.status != FileError::None)
-        return opened.status;
-    ownedFile_ = std::move(opened.file);
+    auto file = std::make_unique<ReplacingFile>();
+    if (const qint16 status = file->create(FileName); status != FileError::None)
+        return status;
+    ownedFile_ = std::move(file);
     return start(*ownedFile_);
 }
 
@@ -112,9 +111,10 @@ qint16 ExcelFile::CloseFile() {
     if (!device_)
         return FileError::BadFileNameOrNumber;
     qint16 status = write(Record(kEof).done());
-    auto* file = qobject_cast<QFileDevice*>(device_);
-    if (file && !file->flush() && status == FileError::None)
-        status = writeFailureStatus(*file);
+    // A file of ours replaces its namesake only when every record reached it.
+    const qint16 committed = ownedFile_ ? ownedFile_->commit() : FileError::None;
+    if (status == FileError::None)
+        status = committed;
     device_->close();
     device_ = nullptr;
     ownedFile_.reset();

@@ -4,14 +4,16 @@
 // number from FileError.h (0 when written) instead of throwing.
 //
 // File writes are buffered, so a failing disk may be reported by a later call
-// than the one whose bytes did not fit, at the latest by CloseFile.
+// than the one whose bytes did not fit, at the latest by CloseFile. A file
+// created by name takes the place of an older one only in CloseFile, and only
+// when every record was written.
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
 #include <memory>
 
 class QIODevice;
-class QFile;
+class ReplacingFile;
 
 class ExcelFile {
 public:
@@ -31,7 +33,8 @@ public:
     ExcelFile(const ExcelFile&) = delete;
     ExcelFile& operator=(const ExcelFile&) = delete;
 
-    // Creates or truncates the file and writes the begin-of-file record.
+    // Starts the file beside any older one of that name and writes the
+    // begin-of-file record.
     qint16 CreateFile(const QString& FileName);
     // The same on a device that is not open yet; it must outlive CloseFile.
     qint16 CreateFile(QIODevice& device);
@@ -60,5 +63,5 @@ private:
     qint16 writeText(quint16 type, const QString& text);
 
     QIODevice* device_ = nullptr; // null when no file is open
-    std::unique_ptr<QFile> ownedFile_;
+    std::unique_ptr<ReplacingFile> ownedFile_;
 };

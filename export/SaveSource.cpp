@@ -6,7 +6,7 @@
 #include "FileError.h"
 #include "Listing.h"
 #include "NameExt.h"
-#include "OutputFile.h"
+#include "ReplacingFile.h"
 #include "RtfListing.h"
 #include "SaveTargetPrompt.h"
 #include "SpreadsheetListing.h"
@@ -17,13 +17,12 @@ namespace {
 using TextWriter = qint16 (*)(const Listing&, QIODevice&);
 
 qint16 saveText(const Listing& listing, const QString& fileName, TextWriter writer) {
-    OutputFile out = createOutputFile(fileName);
-    if (out.status != FileError::None)
-        return out.status;
-    qint16 status = writer(listing, *out.file);
-    if (status == FileError::None && !out.file->flush())
-        status = writeFailureStatus(*out.file);
-    return status;
+    ReplacingFile out;
+    if (const qint16 status = out.create(fileName); status != FileError::None)
+        return status;
+    const qint16 status = writer(listing, out);
+    // Without a commit the older file stays as it was.
+    return status == FileError::None ? out.commit() : status;
 }
 
 qint16 saveSpreadsheet(const Listing& listing, const QString& fileName, double twipsPerPixel,

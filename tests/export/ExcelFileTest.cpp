@@ -1,5 +1,6 @@
 #include "export/ExcelFile.h"
 
+#include "support/SmallTmpfs.h"
 #include "support/TempDir.h"
 
 #include <QBuffer>
@@ -317,6 +318,7 @@ TEST(ExcelFileTest, FileByNameReplacesAnOlderLongerFile) {
         ASSERT_EQ(excel.CloseFile(), 0);
         EXPECT_EQ(dir.read(name), kBof + hex("15 00 02 00 01 78") + kEof);
     }
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{".hidden.xls", "listing.xls"}));
 }
 
 TEST(ExcelFileTest, CreateFileReportsWhyItFailed) {
@@ -336,17 +338,39 @@ TEST(ExcelFileTest, CreateFileReportsWhyItFailed) {
     }
 }
 
-TEST(ExcelFileTest, FullDiskIsReportedAtTheLatestByCloseFile) {
-    ASSERT_TRUE(QFile::exists(u"/dev/full"_s));
+// A worksheet saved over an older one on a disk with no room left.
+class ExcelFileFullDiskTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.reason();
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(kOld), kOld.size());
+        file.close();
+        disk.fill();
+    }
+    void expectTheOlderFileWhole() const {
+        EXPECT_EQ(readFileAt(QFile::encodeName(name)), kOld);
+        EXPECT_EQ(namesIn(disk.nativePath()), (QList<QByteArray>{"filler", "listing.xls"}));
+    }
+
+    const QByteArray kOld = kBof + hex("15 00 02 00 01 78") + kEof;
+    SmallTmpfs disk;
+    QString name = disk.path() + u"/listing.xls"_s;
+};
+
+TEST_F(ExcelFileFullDiskTest, FullDiskIsReportedAtTheLatestByCloseFile) {
     ExcelFile excel;
-    ASSERT_EQ(excel.CreateFile(u"/dev/full"_s), 0); // still in the write buffer
+    ASSERT_EQ(excel.CreateFile(name), 0); // still in the write buffer
     EXPECT_EQ(excel.CloseFile(), 61);
     EXPECT_EQ(excel.CloseFile(), 52);
+    expectTheOlderFileWhole();
 }
 
-TEST(ExcelFileTest, FullDiskPastTheBufferIsReportedByTheWriteThatMetIt) {
+TEST_F(ExcelFileFullDiskTest, FullDiskPastTheBufferIsReportedByTheWriteThatMetIt) {
     ExcelFile excel;
-    ASSERT_EQ(excel.CreateFile(u"/dev/full"_s), 0);
+    ASSERT_EQ(excel.CreateFile(name), 0);
     const QString text = repeated('x', 255);
     qint16 status = 0;
     int writes = 0;
@@ -358,5 +382,17 @@ TEST(ExcelFileTest, FullDiskPastTheBufferIsReportedByTheWriteThatMetIt) {
     EXPECT_EQ(status, 61);
     EXPECT_LT(writes, 10000);
     EXPECT_EQ(excel.CloseFile(), 61);
+    expectTheOlderFileWhole();
+}
+
+// Released with the file still open, the writer finishes it, but a file that
+// could not be written whole never takes the older one's place.
+TEST_F(ExcelFileFullDiskTest, ReleaseKeepsTheOlderFileWhenTheNewOneDidNotFit) {
+    {
+        ExcelFile excel;
+        ASSERT_EQ(excel.CreateFile(name), 0);
+        ASSERT_EQ(excel.SetHeader(u"x"_s), 0);
+    }
+    expectTheOlderFileWhole();
 }
 } // namespace

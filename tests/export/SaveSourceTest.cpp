@@ -9,7 +9,9 @@
 #include "export/FileError.h"
 #include "export/NameExt.h"
 #include "export/PrintSelection.h"
+#include "support/SmallTmpfs.h"
 
+#include <QFile>
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,7 +29,10 @@ protected:
     }
     // Saves into the temporary directory, beside the listed one.
     QStringList save(const QString& name, const QString& type) {
-        ScriptedPrompt prompt(SaveTarget{fixture.dir.path() + u'/' + name, type});
+        return saveAs(fixture.dir.path() + u'/' + name, type);
+    }
+    QStringList saveAs(const QString& path, const QString& type) {
+        ScriptedPrompt prompt(SaveTarget{path, type});
         RecordingExportUi ui;
         SaveSource(fixture.model, fixture.platform, prompt, ui, 15);
         EXPECT_EQ(prompt.asked, 1);
@@ -56,12 +61,15 @@ TEST_F(SaveSourceTest, TheChosenTypeGivesTheExtensionAndTheWriter) {
         {u"report"_s, u"csv"_s, "report.csv", "No,Date/Time,Byte Size,Filenames at Directory "},
         {u"notes.old"_s, u"RTF"_s, "notes.RTF", R"({\rtf1\ansi)"},
     };
+    fixture.dir.touch("report.csv", QByteArray(1000, 'z'));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.constData());
         EXPECT_TRUE(save(c.name, c.type).isEmpty());
         EXPECT_TRUE(fixture.dir.read(c.file).startsWith(c.start));
     }
     EXPECT_TRUE(fixture.dir.read("report.csv").endsWith("\r\n2,d2,0,b.txt\r\n1,d1,5,a.txt\r\n"));
+    EXPECT_EQ(fixture.dir.names(),
+              (QList<QByteArray>{"listed", "notes.RTF", "report.csv", "report.xls"}));
 }
 
 TEST_F(SaveSourceTest, AFileGoneSinceTheListingEndsTheSaveBeforeAnythingIsWritten) {
@@ -74,6 +82,7 @@ TEST_F(SaveSourceTest, AFileGoneSinceTheListingEndsTheSaveBeforeAnythingIsWritte
 TEST_F(SaveSourceTest, AFileThatCannotBeWrittenShowsItsMessageOnce) {
     fixture.dir.makeDir("taken.csv");
     fixture.dir.makeDir("taken.xls");
+    // A device is never written, not even through a link.
     ASSERT_EQ(::symlink("/dev/full", (fixture.dir.nativePath() + "/full.csv").constData()), 0);
     ASSERT_EQ(::symlink("/dev/full", (fixture.dir.nativePath() + "/full.xls").constData()), 0);
     const QString pointer = u"<pointer reset>"_s;
@@ -83,8 +92,36 @@ TEST_F(SaveSourceTest, AFileThatCannotBeWrittenShowsItsMessageOnce) {
     EXPECT_EQ(save(u"taken"_s, u"xls"_s), (QStringList{pointer, readOnly}));
     EXPECT_EQ(save(u"missing/report"_s, u"rtf"_s),
               (QStringList{pointer, u"File or drive may be dammaged 76"_s}));
-    EXPECT_EQ(save(u"full"_s, u"csv"_s), (QStringList{pointer, kFull}));
-    EXPECT_EQ(save(u"full"_s, u"xls"_s), (QStringList{pointer, kFull}));
+    EXPECT_EQ(save(u"full"_s, u"csv"_s), (QStringList{pointer, readOnly}));
+    EXPECT_EQ(save(u"full"_s, u"xls"_s), (QStringList{pointer, readOnly}));
+}
+
+TEST_F(SaveSourceTest, AFullDiskKeepsTheOlderFileByteForByteAndSaysTheDiskIsFull) {
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    // Long names, so the listing passes the write buffer before it is finished.
+    std::vector<ListedFile> files;
+    for (int i = 0; i < 2000; ++i)
+        files.push_back({QByteArray::number(i).rightJustified(200, 'n') + ".txt", "", u"d"_s});
+    fixture.list(files);
+    for (const char* type : {"csv", "rtf", "xls"}) {
+        const QByteArray old = "an older listing of another directory\r\n";
+        const QByteArray name = QByteArray("list.") + type;
+        {
+            QFile file(disk.path() + u'/' + QLatin1String(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(old), old.size());
+        }
+        disk.fill();
+        EXPECT_EQ(saveAs(disk.path() + u"/list"_s, QLatin1String(type)),
+                  (QStringList{u"<pointer reset>"_s, kFull}))
+            << type;
+        EXPECT_EQ(readFileAt(disk.nativePath() + '/' + name), old);
+        EXPECT_EQ(namesIn(disk.nativePath()), (QList<QByteArray>{"filler", name}));
+        ASSERT_EQ(::unlink((disk.nativePath() + '/' + name).constData()), 0);
+        ASSERT_EQ(::unlink((disk.nativePath() + "/filler").constData()), 0);
+    }
 }
 
 TEST(NameExt, StripsTheLastExtensionOfTheLastComponent) {

@@ -55,7 +55,11 @@ bool TempDir::exists(const QByteArray& name) const {
 }
 
 QByteArray TempDir::read(const QByteArray& name) const {
-    const int fd = ::open((nativePath() + '/' + name).constData(), O_RDONLY);
+    return readFileAt(nativePath() + '/' + name);
+}
+
+QByteArray readFileAt(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY);
     if (fd < 0)
         return {};
     QByteArray content;
@@ -74,8 +78,12 @@ void TempDir::setModified(const QByteArray& name, std::time_t when) {
 }
 
 QList<QByteArray> TempDir::names() const {
+    return namesIn(nativePath());
+}
+
+QList<QByteArray> namesIn(const QByteArray& directory) {
     QList<QByteArray> result;
-    DIR* dir = ::opendir(nativePath().constData());
+    DIR* dir = ::opendir(directory.constData());
     if (!dir)
         return result;
     while (const dirent* entry = ::readdir(dir)) {

@@ -6,6 +6,11 @@
 #include <QTemporaryDir>
 #include <ctime>
 
+// The whole content of the file at a path, empty when it cannot be read.
+QByteArray readFileAt(const QByteArray& path);
+// Names in a directory, sorted, "." and ".." left out.
+QList<QByteArray> namesIn(const QByteArray& directory);
+
 class TempDir {
 public:
     TempDir();
