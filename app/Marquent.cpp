@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -62,6 +61,10 @@ QComboBox* editableList(QWidget* parent, const QStringList& items, const QString
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setEditText(text);
+    // Left alone, the box counts a typed text that equals an item as that
+    // item chosen, on Enter and on leaving the box; only the list chooses.
+    QObject::disconnect(box->lineEdit(), &QLineEdit::returnPressed, box, nullptr);
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     return box;
 }
 
@@ -99,9 +102,8 @@ Marquent::~Marquent() {
     // The children outlive this part of the window while they are deleted;
     // their focus and other events must not reach it any more.
     dirList->disconnect(this);
-    for (QObject* watched :
-         std::initializer_list<QObject*>{centralWidget(), Combo1->lineEdit(), Dr, drvList, CheckN0,
-                                         Check1[1], Check1[2], Check1[3]})
+    for (QObject* watched : std::initializer_list<QObject*>{centralWidget(), Dr, drvList, CheckN0,
+                                                            Check1[1], Check1[2], Check1[3]})
         watched->removeEventFilter(this);
 }
 
@@ -263,7 +265,7 @@ void Marquent::createMenus() {
 void Marquent::connectControls() {
     // The type box: an item chosen, or Enter typed.
     connect(Combo1, &QComboBox::activated, this, [this] { typeBoxConfirmed(); });
-    Combo1->lineEdit()->installEventFilter(this);
+    connect(Combo1->lineEdit(), &QLineEdit::returnPressed, this, [this] { typeBoxConfirmed(); });
     // The directory box cannot be typed into; focus opens the list.
     KeyFilter::install(Dr, [](QChar) { return false; });
     Dr->installEventFilter(this);
@@ -283,12 +285,13 @@ void Marquent::connectControls() {
     connect(Text2, &QComboBox::activated, this, [this] { workbench_->Generate(); });
     connect(Zeros, &QComboBox::activated, this, [this] { workbench_->Generate(); });
     connect(Command5, &QPushButton::clicked, this, [this] { workbench_->replaceClicked(); });
-    KeyFilter::install(Text1->lineEdit(), acceptsNameKey);
+    // An editable box keeps the focus itself and hands typed keys straight
+    // to its line edit, past any filter there: the filters sit on the boxes.
+    KeyFilter::install(Text1, acceptsNameKey);
     KeyFilter::install(R1[0], acceptsNameKey);
     KeyFilter::install(R1[1], acceptsNameKey);
-    KeyFilter::install(Text2->lineEdit(), [this](QChar key) {
-        return acceptsExtensionKey(Text2->currentText(), key);
-    });
+    KeyFilter::install(
+        Text2, [this](QChar key) { return acceptsExtensionKey(Text2->currentText(), key); });
 
     // "Normal" and the three others exclude each other on a mouse press.
     CheckN0->installEventFilter(this);
@@ -368,13 +371,7 @@ void Marquent::activateOnce() {
 bool Marquent::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize && !isMinimized())
         layoutForSize(static_cast<QResizeEvent*>(event)->size());
-    else if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            typeBoxConfirmed();
-            return true;
-        }
-    } else if (watched == Dr && event->type() == QEvent::FocusIn) {
+    else if (watched == Dr && event->type() == QEvent::FocusIn) {
         dirList->show();
         dirList->raise();
     } else if (watched == drvList && event->type() == QEvent::FocusIn) {

@@ -151,9 +151,10 @@ TEST_F(MarquentTest, TypeBoxSetsTheFilterOnChoiceAndOnEnter) {
     dir.touch("a.jpg");
     dir.touch("b.txt");
     open();
-    window->Combo1->setEditText(QStringLiteral("*.jpg"));
-    QTest::keyClick(window->Combo1->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(window->workbench().typeFilter(), QStringLiteral("JPG"));
+    window->Combo1->setEditText(QStringLiteral("*.jp"));
+    window->Combo1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window->workbench().typeFilter(), QStringLiteral("JP"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("a.jpg")});
     window->Combo1->setCurrentIndex(window->Combo1->findText(QStringLiteral("*.*")));
     emit window->Combo1->activated(window->Combo1->currentIndex());
@@ -231,15 +232,48 @@ TEST_F(MarquentTest, NormalAndTheOtherAttributesExcludeEachOther) {
     EXPECT_FALSE(window->Check1[2]->isChecked());
 }
 
-TEST_F(MarquentTest, KeyFiltersDiscardForbiddenCharacters) {
+TEST_F(MarquentTest, KeyFiltersDiscardForbiddenCharactersTypedIntoTheFocusedBox) {
     open();
+    // Typed where a person types: into whatever has the focus after a click.
+    const auto typeInto = [](QWidget* box, const QString& keys) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    };
+    const QString forbidden = QStringLiteral("a|b/c*d:e?f<g>h\"i\\j");
     window->Text1->setEditText(QString());
-    QTest::keyClicks(window->Text1->lineEdit(), QStringLiteral("a/b:c*d"));
-    EXPECT_EQ(window->Text1->currentText(), QStringLiteral("abcd"));
-    QTest::keyClicks(window->Text2->lineEdit(), QStringLiteral("x"));
+    typeInto(window->Text1, forbidden);
+    EXPECT_EQ(window->Text1->currentText(), QStringLiteral("abcdefghij"));
+    for (QLineEdit* box : window->R1) {
+        typeInto(box, forbidden);
+        EXPECT_EQ(box->text(), QStringLiteral("abcdefghij"));
+    }
+    typeInto(window->Text2, QStringLiteral("x"));
     EXPECT_EQ(window->Text2->currentText(), QStringLiteral(".???"));
-    QTest::keyClicks(window->Dr, QStringLiteral("typed"));
+    window->Text2->setCurrentIndex(window->Text2->findText(QStringLiteral(".jpg")));
+    typeInto(window->Text2, QStringLiteral("e/?"));
+    EXPECT_EQ(window->Text2->currentText(), QStringLiteral(".jpge"));
+    typeInto(window->Dr, QStringLiteral("typed"));
     EXPECT_EQ(window->Dr->text(), dir.path());
+}
+
+TEST_F(MarquentTest, TypingAnItemsTextAndEnterOrLeavingChoosesNothingOnlyTheListDoes) {
+    dir.touch("a.txt");
+    open();
+    ASSERT_EQ(*window->list().DesName(0), QStringLiteral("New_Filename_1.txt"));
+    for (QComboBox* box : {window->Text1, window->Text2, window->Zeros}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), box->itemText(box == window->Text1 ? 5 : 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(window->Text1->currentText(), QStringLiteral("Same"));
+    EXPECT_EQ(*window->list().DesName(0), QStringLiteral("New_Filename_1.txt"));
+    window->Text1->setCurrentIndex(5);
+    emit window->Text1->activated(5);
+    EXPECT_EQ(window->Text1->currentText(), QString());
+    EXPECT_EQ(*window->list().DesName(0), QStringLiteral("a.txt"));
 }
 
 TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
