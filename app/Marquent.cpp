@@ -82,7 +82,8 @@ QString withTempDirectory(QString text) {
 
 Marquent::Marquent(Platform& platform, WorkbenchUi* ui, QWidget* parent)
     : QMainWindow(parent), platform_(platform),
-      ownUi_(ui ? nullptr : std::make_unique<DialogUi>(this)), ui_(ui ? *ui : *ownUi_) {
+      ownUi_(ui ? nullptr : std::make_unique<DialogUi>(this)), ui_(ui ? *ui : *ownUi_),
+      navigation_(platform, ui_) {
     setObjectName(QStringLiteral("Marquent"));
     setWindowTitle(kWindowCaption);
     setFont(arial(9));
@@ -344,11 +345,10 @@ void Marquent::startUp() {
         list().ASearchTypes(column, kind);
     ListPlus1->setCSelect(5);
     ListPlus1->UserControl_Resize();
-    const QString current = platform_.currentDirectory();
+    const QString current = navigation_.start();
     Dr->setText(displayFileName(current));
     dirList->pointAt(current);
     refreshDrives();
-    volumeDirectories_[volumeOf(current)] = current;
 }
 
 bool Marquent::event(QEvent* event) {
@@ -465,52 +465,39 @@ void Marquent::selectClicked() {
 }
 
 void Marquent::changeDirectory(const QString& path) {
-    Undo_Rename->setEnabled(false);
-    // Header dates belong to the old directory.
-    ListPlus1->ClearDate();
-    if (const Status entered = platform_.changeDirectory(path); !entered) {
-        ui_.showMessage(
-            QStringLiteral("You don't currently have permission to access this folder..."));
-        return;
-    }
-    const QString current = platform_.currentDirectory();
-    Dr->setText(displayFileName(current));
-    volumeDirectories_[volumeOf(current)] = current;
-    dirList->pointAt(current);
-    workbench_->ListRefresh();
+    leaveDirectory();
+    if (const auto current = navigation_.enter(path))
+        showDirectory(*current);
 }
 
 void Marquent::driveChanged(int index) {
-    const QString root = drvList->itemText(index);
-    const QString target = volumeDirectories_.value(root, root);
-    if (!platform_.changeDirectory(target)) {
-        // A volume that cannot be entered: back to the one in force, silently.
-        drvList->setCurrentIndex(drvList->findText(volumeOf(dirList->directory())));
+    const auto current = navigation_.enterVolume(drvList->itemText(index));
+    if (!current) {
+        refreshDrives(); // back to the volume in force
         return;
     }
-    changeDirectory(target);
+    leaveDirectory();
+    showDirectory(*current);
+}
+
+void Marquent::leaveDirectory() {
+    Undo_Rename->setEnabled(false);
+    // Header dates belong to the old directory.
+    ListPlus1->ClearDate();
+}
+
+void Marquent::showDirectory(const QString& directory) {
+    Dr->setText(displayFileName(directory));
+    dirList->pointAt(directory);
+    workbench_->ListRefresh();
 }
 
 void Marquent::refreshDrives() {
-    const QString current = volumeOf(dirList->directory().isEmpty() ? platform_.currentDirectory()
-                                                                    : dirList->directory());
+    const DriveChoice choice = navigation_.drives(
+        dirList->directory().isEmpty() ? platform_.currentDirectory() : dirList->directory());
     drvList->clear();
-    drvList->addItems(platform_.volumes());
-    if (drvList->findText(current) < 0)
-        drvList->addItem(current);
-    drvList->setCurrentIndex(drvList->findText(current));
-}
-
-QString Marquent::volumeOf(const QString& path) const {
-    QString best = QStringLiteral("/");
-    for (const QString& root : platform_.volumes()) {
-        const bool inside =
-            path == root ||
-            path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
-        if (inside && root.size() > best.size())
-            best = root;
-    }
-    return best;
+    drvList->addItems(choice.roots);
+    drvList->setCurrentIndex(choice.current);
 }
 
 QString Marquent::pattern() const {

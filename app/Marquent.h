@@ -3,12 +3,12 @@
 // pattern fields, the attribute boxes, the batch command line, the menus and
 // the file list. It forwards events to the workbench procedures and gives
 // them its controls' values.
+#include "app/Navigation.h"
 #include "app/Workbench.h"
 #include "app/WorkbenchControls.h"
 #include "filelist/FileListModel.h"
 
 #include <QMainWindow>
-#include <QMap>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -95,8 +95,9 @@ private:
     void selectClicked();
     void changeDirectory(const QString& path);
     void driveChanged(int index);
+    void leaveDirectory();
+    void showDirectory(const QString& directory);
     void refreshDrives();
-    QString volumeOf(const QString& path) const;
 
     // WorkbenchControls
     QString pattern() const override;
@@ -125,6 +126,7 @@ private:
     Platform& platform_;
     std::unique_ptr<WorkbenchUi> ownUi_;
     WorkbenchUi& ui_;
+    Navigation navigation_;
     std::unique_ptr<Workbench> workbench_;
     // Hidden between saves, so it keeps its folder and type.
     LoadSave* loadSave_ = nullptr;
@@ -132,6 +134,4 @@ private:
     // The file the Delete item names: read at the click, never again.
     QString deleteName_;
     QString deletePath_;
-    // The last directory used on each volume, by volume root.
-    QMap<QString, QString> volumeDirectories_;
 };
