@@ -1,6 +1,5 @@
 #include "DirectoryList.h"
 
-#include "platform/FileAttributes.h"
 #include "platform/Platform.h"
 
 #include <QCollator>
@@ -44,12 +43,7 @@ void DirectoryList::pointAt(const QString& directory) {
     }
     setCurrentRow(count() - 1);
 
-    QStringList children;
-    (void)platform_.enumerate(directory, [&](const DirEntry& entry) {
-        if (entry.attributes && (*entry.attributes & FileAttribute::Directory))
-            children.append(entry.name);
-        return true;
-    });
+    QStringList children = platform_.subdirectories(directory).valueOr({});
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(children.begin(), children.end(), collator);

@@ -44,6 +44,10 @@ bool FolderList::setPath(const QString& directory) {
     return true;
 }
 
+void FolderList::startAt(const QString& directory) {
+    path_ = QDir::cleanPath(directory);
+}
+
 void FolderList::reread() {
     QString directory = path_;
     while (!setPath(directory) && directory != u"/")

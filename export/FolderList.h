@@ -16,6 +16,9 @@ public:
     const QString& path() const { return path_; }
     // False, with nothing changed, when the directory cannot be read.
     bool setPath(const QString& directory);
+    // Takes directory as the path without reading it: the next reread()
+    // reads it, so a list that is never shown never reads.
+    void startAt(const QString& directory);
     // Reads the entries again; a directory that is gone gives way to the
     // nearest ancestor that can still be read.
     void reread();

@@ -90,7 +90,9 @@ LoadSave::LoadSave(Platform& platform, QWidget* owner)
     });
     connect(Command1(2), &QPushButton::clicked, this, &LoadSave::reject);
 
-    dirList->setPath(platform_.currentDirectory());
+    // Read when shown: the dialog is made with the main window and may
+    // never be opened.
+    dirList->startAt(platform_.currentDirectory());
 }
 
 std::optional<SaveTarget> LoadSave::askSaveTarget() {
@@ -136,6 +138,7 @@ void LoadSave::rereadLists() {
         drvList->addItem(root, root);
     dirList->reread();
     showDriveOf(dirList->path());
+    lastDirectory_[driveOf(dirList->path())] = dirList->path();
     readFiles();
 }
 

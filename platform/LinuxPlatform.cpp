@@ -212,6 +212,28 @@ bool isDataVolume(const QStorageInfo& volume, const QString& homeRoot) {
     return device.startsWith("/dev/") && !volume.isReadOnly();
 }
 
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+using DirStream = std::unique_ptr<DIR, DirCloser>;
+
+Result<DirStream> openDirectoryStream(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return PlatformError::fromErrno(errno);
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        const int error = errno;
+        ::close(fd);
+        return PlatformError::fromErrno(error);
+    }
+    return DirStream(dir);
+}
+
+bool isDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
 } // namespace
 
 QString LinuxPlatform::currentDirectory() const {
@@ -243,15 +265,11 @@ QStringList LinuxPlatform::volumes() const {
 Status LinuxPlatform::enumerate(const QString& directory,
                                 const std::function<bool(const DirEntry&)>& visit) const {
     const QByteArray dirPath = encodeFileName(directory);
-    const int fd = ::open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return Status::fromErrno(errno);
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        const int error = errno;
-        ::close(fd);
-        return Status::fromErrno(error);
-    }
+    auto opened = openDirectoryStream(dirPath);
+    if (!opened)
+        return opened.status();
+    DIR* dir = opened->get();
+    const int fd = ::dirfd(dir);
     QByteArray xattrPath = dirPath;
     if (!xattrPath.endsWith('/'))
         xattrPath.append('/');
@@ -267,7 +285,7 @@ Status LinuxPlatform::enumerate(const QString& directory,
             break;
         }
         const char* name = item->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+        if (isDotOrDotDot(name))
             continue;
         const QByteArrayView rawName(name);
         xattrPath.truncate(prefix);
@@ -287,8 +305,37 @@ Status LinuxPlatform::enumerate(const QString& directory,
         if (!visit(entry))
             break;
     }
-    ::closedir(dir);
     return error == 0 ? Status() : Status::fromErrno(error);
+}
+
+Result<QStringList> LinuxPlatform::subdirectories(const QString& directory) const {
+    auto opened = openDirectoryStream(encodeFileName(directory));
+    if (!opened)
+        return opened.error();
+    DIR* dir = opened->get();
+    QStringList names;
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(dir);
+        if (!item) {
+            error = errno;
+            break;
+        }
+        if (isDotOrDotDot(item->d_name))
+            continue;
+        bool isDirectory = item->d_type == DT_DIR;
+        if (item->d_type == DT_LNK || item->d_type == DT_UNKNOWN) {
+            struct statx info;
+            isDirectory = ::statx(::dirfd(dir), item->d_name, 0, STATX_TYPE, &info) == 0 &&
+                          S_ISDIR(info.stx_mode);
+        }
+        if (isDirectory)
+            names.append(decodeFileName(item->d_name));
+    }
+    if (error != 0)
+        return PlatformError::fromErrno(error);
+    return names;
 }
 
 Result<std::uint32_t> LinuxPlatform::attributes(const QString& name) const {

@@ -10,6 +10,7 @@ public:
     QStringList volumes() const override;
     Status enumerate(const QString& directory,
                      const std::function<bool(const DirEntry&)>& visit) const override;
+    Result<QStringList> subdirectories(const QString& directory) const override;
     Result<std::uint32_t> attributes(const QString& name) const override;
     Status setAttributes(const QString& name, std::uint32_t attributes) override;
     bool isNormalFile(const QString& name) const override;

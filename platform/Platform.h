@@ -43,6 +43,11 @@ public:
     virtual Status enumerate(const QString& directory,
                              const std::function<bool(const DirEntry&)>& visit) const = 0;
 
+    // The names of the directory's subdirectories and links to directories,
+    // in the file system's order. Known from the entry types the directory
+    // gives, so only links and entries of unknown type need a status call.
+    virtual Result<QStringList> subdirectories(const QString& directory) const = 0;
+
     virtual Result<std::uint32_t> attributes(const QString& name) const = 0;
     // Replaces the whole set of settable attributes.
     virtual Status setAttributes(const QString& name, std::uint32_t attributes) = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +54,23 @@ TEST_F(LinuxPlatformTest, EnumeratesEveryEntryButTheDots) {
     int visits = 0;
     ASSERT_TRUE(platform.enumerate(dir.path(), [&](const DirEntry&) { return ++visits < 2; }));
     EXPECT_EQ(visits, 2);
+}
+
+TEST_F(LinuxPlatformTest, SubdirectoriesAreDirectoriesAndLinksToThem) {
+    dir.makeDir("folder");
+    dir.makeDir(".hidden\xff");
+    dir.touch("file.txt");
+    const QByteArray base = dir.nativePath() + '/';
+    ASSERT_EQ(::symlink("folder", (base + "to-folder").constData()), 0);
+    ASSERT_EQ(::symlink("file.txt", (base + "to-file").constData()), 0);
+    ASSERT_EQ(::symlink("missing", (base + "dangling").constData()), 0);
+    auto found = platform.subdirectories(dir.path());
+    ASSERT_TRUE(found);
+    QStringList names = *found;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{name(".hidden\xff"), name("folder"), name("to-folder")}));
+    EXPECT_EQ(platform.subdirectories(dir.path() + QStringLiteral("/missing")).error().kind,
+              ErrorKind::FileNotFound);
 }
 
 TEST_F(LinuxPlatformTest, EveryAttributeCombinationRoundTrips) {
