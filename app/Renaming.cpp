@@ -77,6 +77,8 @@ void Workbench::RenameFiles() {
         const QString date1 = controls_.headerCreationDate();
         const QString date2 = controls_.headerModifiedDate();
         const QLocale locale = QLocale::system();
+        // The caption changes every 20 files; the window draws it once a frame.
+        EventPacer pacer(clock);
 
         for (std::int32_t index = 0; index <= last; ++index) {
             const QString src = UndoSource.text(std::size_t(index));
@@ -101,9 +103,12 @@ void Workbench::RenameFiles() {
             }
             if (index % kProgressEvery == 0) {
                 controls_.setRenameCaption(locale.toString(index) + QStringLiteral("\nRenamed"));
-                ui_.letEventsRun();
+                if (pacer.due())
+                    ui_.letEventsRun();
             }
         }
+        if (pacer.heldBack())
+            ui_.letEventsRun();
         controls_.setTypeBoxText(controls_.extension());
         controls_.setRenameCaption(QStringLiteral("Start Renaming"));
     }

@@ -2,6 +2,7 @@
 // The renaming workbench's shared state and procedures, free of widgets: the
 // listing of the current directory, generation of new names, the renaming
 // run and its undo, the batch command line and the search.
+#include "app/EventPacer.h"
 #include "app/WorkbenchControls.h"
 #include "app/WorkbenchUi.h"
 #include "filelist/FileListModel.h"
@@ -65,6 +66,7 @@ public:
     std::int32_t LastIndex() const { return list_.lastIndex(); }
     std::int32_t maxRows = kMaxRows; // a seam for tests of the cap
     std::function<double()> random;  // values in [0, 1); the shared generator by default
+    EventPacer::Clock clock = std::chrono::steady_clock::now; // paces the run's progress
 
     // Kept between generation runs.
     QString ZeroText;

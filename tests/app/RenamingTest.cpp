@@ -168,14 +168,27 @@ TEST_F(RenamingTest, FailuresShowTheirMessagesAndTheRunGoesOn) {
     EXPECT_EQ(dir.read(".taken"), ".taken");
 }
 
-TEST_F(RenamingTest, ProgressEveryTwentyFiles) {
+// The caption changes every 20 files; events run at most once a frame, and
+// once more at the end when the last caption was held back.
+TEST_F(RenamingTest, ProgressEveryTwentyFilesDrawnOnceAFrame) {
+    using namespace std::chrono_literals;
     for (int i = 0; i < 45; ++i)
         dir.touch("f" + QByteArray::number(i));
-    listAndRename();
-    EXPECT_EQ(controls.captions,
-              (QStringList{QStringLiteral("0\nRenamed"), QStringLiteral("20\nRenamed"),
-                           QStringLiteral("40\nRenamed"), QStringLiteral("Start Renaming")}));
-    EXPECT_EQ(ui.eventRuns, 3);
+    const struct {
+        std::chrono::milliseconds perReading;
+        int eventRuns;
+    } cases[] = {{0ms, 2}, {16ms, 3}};
+    for (const auto& c : cases) {
+        std::chrono::steady_clock::time_point now{};
+        bench.clock = [&] { return now += c.perReading; };
+        controls.captions.clear();
+        ui.eventRuns = 0;
+        listAndRename();
+        EXPECT_EQ(controls.captions,
+                  (QStringList{QStringLiteral("0\nRenamed"), QStringLiteral("20\nRenamed"),
+                               QStringLiteral("40\nRenamed"), QStringLiteral("Start Renaming")}));
+        EXPECT_EQ(ui.eventRuns, c.eventRuns) << c.perReading.count() << " ms per reading";
+    }
 }
 
 TEST_F(RenamingTest, EventsDuringTheRunDoNotChangeWhichFileGetsWhichName) {
