@@ -2,6 +2,7 @@
 
 #include "app/DialogUi.h"
 #include "app/DirectoryList.h"
+#include "app/Documentation.h"
 #include "app/FileActions.h"
 #include "app/KeyFilter.h"
 #include "app/NameRules.h"
@@ -321,7 +322,7 @@ void Marquent::connectControls() {
     connect(DeleteFileMenu, &QAction::triggered, this, [this] { deleteClicked(); });
     connect(ExitNow, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
     connect(qe, &QAction::triggered, this,
-            [this] { (void)platform_.openWithShell(QStringLiteral(VELLICOR_WEB_PAGE)); });
+            [this] { (void)platform_.openWithShell(installedDocumentation()); });
 }
 
 void Marquent::closeEvent(QCloseEvent* event) {

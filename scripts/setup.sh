@@ -11,6 +11,8 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-image-formats-plugin
 packages+=(python3-samba fusefat dosfstools)
 # The two renamers bench_window compares the window with.
 packages+=(rename mmv)
+# The desktop files, their validators and the Debian package tools.
+packages+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream)
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 updated=false
 install() {
