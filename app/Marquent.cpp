@@ -5,6 +5,7 @@
 #include "app/Documentation.h"
 #include "app/FileActions.h"
 #include "app/KeyFilter.h"
+#include "app/MenuShortcutPrecedence.h"
 #include "app/NameRules.h"
 #include "app/PicShow.h"
 #include "export/LoadSave.h"
@@ -228,6 +229,8 @@ void Marquent::createMenus() {
     Undo_Rename = item(file, "Undo_Rename", QStringLiteral("Undo Renaming..."));
     Undo_Rename->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Undo_Rename->setEnabled(false);
+    // Not Delete: a Del meant for a box's text must never delete a file.
+    new MenuShortcutPrecedence(this, {Undo_Rename});
     item(file, "UndoB", QStringLiteral("-"));
     DeleteFileMenu = item(file, "DeleteFileMenu", QStringLiteral("Delete"));
     DeleteFileMenu->setShortcut(QKeySequence(Qt::Key_Delete));
@@ -544,6 +547,11 @@ void Marquent::setRenameCaption(const QString& caption) {
     Command1->setText(caption);
 }
 void Marquent::setRenameEnabled(bool enabled) {
+    // A disabled button hands its focus on to the next box, the batch
+    // command line, whose text the next keys would overwrite: the list
+    // takes it instead.
+    if (!enabled && Command1->hasFocus())
+        ListPlus1->setFocus(Qt::OtherFocusReason);
     Command1->setEnabled(enabled);
 }
 void Marquent::setUndoEnabled(bool enabled) {

@@ -281,7 +281,8 @@ TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
     dir.touch("a.txt", "a");
     open();
     window->Text1->setEditText(QString());
-    QTest::keyClicks(window->Text1->lineEdit(), QStringLiteral("Holiday #"));
+    QTest::mouseClick(window->Text1, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Holiday #"));
     QTest::mouseClick(window->Command2, Qt::LeftButton);
     QTest::mouseClick(window->Check1[1], Qt::LeftButton);
     QTest::mouseClick(window->Command1, Qt::LeftButton);
@@ -291,9 +292,28 @@ TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
     EXPECT_EQ(window->Command1->text(), QStringLiteral("Start Renaming"));
     EXPECT_TRUE(window->Command1->isEnabled());
     EXPECT_TRUE(window->Undo_Rename->isEnabled());
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    // The focus the disabled button gave up is not in a box that keys
+    // would overwrite, and Ctrl+Z is the menu's.
+    const QString command = window->Text3->currentText();
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    EXPECT_EQ(window->Text3->currentText(), command);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
     EXPECT_EQ(dir.read("a.txt"), "a");
+    EXPECT_FALSE(window->Undo_Rename->isEnabled());
+
+    // Also from inside a text box that has its own undo.
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    ASSERT_EQ(dir.names(), (QList<QByteArray>{"Holiday 1.txt", "Holiday 2.txt"}));
+    QTest::mouseClick(window->Text3, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" typed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
+    EXPECT_EQ(window->Text3->currentText(), command + QStringLiteral(" typed"));
+    // With nothing to undo, the box undoes its own text again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Text3->currentText(), command);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.busyDepth, 0);
 }
