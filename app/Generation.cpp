@@ -1,58 +1,77 @@
-#include "app/NameRules.h"
-#include "app/Workbench.h"
+#include "app/Generation.h"
 
-QString Workbench::newName(std::int32_t index, const QString& name, const QString& mode,
-                           const QString& extension) {
+#include "app/NameRules.h"
+#include "common/SharedRandom.h"
+
+namespace {
+
+// The new name in a case, random or replace-only mode; nothing in pattern
+// mode.
+std::optional<QString> caseModeName(const GenerationOptions& options, std::int32_t index,
+                                    const QString& name) {
+    const QString& mode = options.pattern;
     if (mode == QStringLiteral("Case"))
-        return swapExtension(properCase(name), extension);
+        return swapExtension(properCase(name), options.extension);
     if (mode == QStringLiteral("UpperCase"))
-        return swapExtension(name.toUpper(), extension);
+        return swapExtension(name.toUpper(), options.extension);
     if (mode == QStringLiteral("LowerCase"))
-        return swapExtension(name.toLower(), extension);
+        return swapExtension(name.toLower(), options.extension);
     if (mode == QStringLiteral("Random Lowercase") || mode == QStringLiteral("Random UPPERcase"))
-        return randomName(name, index, extension, mode == QStringLiteral("Random UPPERcase"),
-                          random);
+        return randomName(name, index, options.extension,
+                          mode == QStringLiteral("Random UPPERcase"), options.random);
     if (mode == QStringLiteral("Replace Only"))
         return name;
-    Template = mode;
-    ExtText = extension == kKeepExtension ? currentExtension(name) : extension;
-    QString result = Template;
-    result.replace(QLatin1Char('#'), numberText(ZeroText, ZeroWidth, index));
-    return result + ExtText;
+    return std::nullopt;
 }
 
-void Workbench::Generate() {
-    ZeroText = controls_.zeros();
-    ZeroWidth = int(ZeroText.size());
-    {
-        BusyPointer busy(ui_);
-        const QString from = controls_.replaceFrom();
-        const QString to = controls_.replaceTo();
-        const QString mode = controls_.pattern();
-        const QString extension = controls_.extension();
-        const std::int32_t last = LastIndex();
-        for (std::int32_t i = 0; i <= last; ++i) {
-            const QString name = list_.SourceName(i).value_or(QString());
-            QString result = newName(i, name, mode, extension);
-            if (Template.isEmpty()) {
-                list_.DesChange(i, name);
-                Template = QStringLiteral("S");
-                continue;
-            }
-            if (!from.isEmpty())
-                result.replace(from, to, Qt::CaseSensitive);
-            list_.DesChange(i, result);
-        }
-        list_.ListRefresh();
+} // namespace
+
+GeneratedName newName(const GenerationOptions& options, const GenerationState& state,
+                      std::int32_t index, const QString& name) {
+    GeneratedName result{QString(), state};
+    if (std::optional<QString> moded = caseModeName(options, index, name)) {
+        result.name = std::move(*moded);
+    } else {
+        result.next.Template = options.pattern;
+        const QString ExtText =
+            options.extension == kKeepExtension ? currentExtension(name) : options.extension;
+        const QString number = numberText(options.zeros, int(options.zeros.size()), index);
+        result.name = QString(options.pattern).replace(QLatin1Char('#'), number) + ExtText;
     }
+    // No pattern yet, or an empty one: the name stays, without the replace pair.
+    if (result.next.Template.isEmpty()) {
+        result.next.Template = QStringLiteral("S");
+        result.name = name;
+    } else if (!options.replaceFrom.isEmpty()) {
+        result.name.replace(options.replaceFrom, options.replaceTo, Qt::CaseSensitive);
+    }
+    return result;
 }
 
-void Workbench::patternChosen() {
+Generation::Generation(FileListModel& list, WorkbenchControls& controls, WorkbenchUi& ui)
+    : random(nextRandom), list_(list), controls_(controls), ui_(ui) {}
+
+void Generation::Generate() {
+    const GenerationOptions options{controls_.pattern(),   controls_.extension(),
+                                    controls_.zeros(),     controls_.replaceFrom(),
+                                    controls_.replaceTo(), random};
+    BusyPointer busy(ui_);
+    const std::int32_t last = list_.lastIndex();
+    for (std::int32_t i = 0; i <= last; ++i) {
+        GeneratedName generated =
+            newName(options, state, i, list_.SourceName(i).value_or(QString()));
+        list_.DesChange(i, generated.name);
+        state = std::move(generated.next);
+    }
+    list_.ListRefresh();
+}
+
+void Generation::patternChosen() {
     if (controls_.pattern() == QStringLiteral("Same"))
         controls_.setPattern(QString());
     Generate();
 }
 
-void Workbench::replaceClicked() {
+void Generation::replaceClicked() {
     list_.ReplaceChange(controls_.replaceFrom(), controls_.replaceTo());
 }

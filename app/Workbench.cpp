@@ -1,10 +1,9 @@
 #include "Workbench.h"
 
-#include "common/SharedRandom.h"
-
 Workbench::Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls,
                      WorkbenchUi& ui)
-    : random(nextRandom), platform_(platform), list_(list), controls_(controls), ui_(ui) {}
+    : platform_(platform), list_(list), controls_(controls), ui_(ui),
+      generation_(list, controls, ui) {}
 
 void Workbench::setTypeFilter(const QString& boxText) {
     TypeFilter = boxText.toUpper().remove(QStringLiteral("*."));

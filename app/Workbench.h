@@ -3,6 +3,7 @@
 // listing of the current directory, generation of new names, the renaming
 // run and its undo, the batch command line and the search.
 #include "app/EventPacer.h"
+#include "app/Generation.h"
 #include "app/WorkbenchControls.h"
 #include "app/WorkbenchUi.h"
 #include "filelist/FileListModel.h"
@@ -26,13 +27,11 @@ public:
     // Lists the current directory into the list, sets the numbering width and
     // generates new names when a file was listed.
     void ListRefresh();
-    // Fills the new-name column from the pattern, extension, numbering and
-    // replace pair.
-    void Generate();
-    // An item chosen in the pattern box: "Same" empties it first.
-    void patternChosen();
-    // The "Replace" button: edits the new names in place.
-    void replaceClicked();
+    // Generation of the new names (see Generation).
+    void Generate() { generation_.Generate(); }
+    void patternChosen() { generation_.patternChosen(); }
+    void replaceClicked() { generation_.replaceClicked(); }
+    Generation& generation() { return generation_; }
     // Renames every listed file in display order, then lists again.
     void StartRenaming();
     // Renames back what the last run renamed, then lists again.
@@ -65,14 +64,7 @@ public:
     // listed: the list's own count, set by the listing and the search.
     std::int32_t LastIndex() const { return list_.lastIndex(); }
     std::int32_t maxRows = kMaxRows; // a seam for tests of the cap
-    std::function<double()> random;  // values in [0, 1); the shared generator by default
     EventPacer::Clock clock = std::chrono::steady_clock::now; // paces the run's progress
-
-    // Kept between generation runs.
-    QString ZeroText;
-    int ZeroWidth = 0;
-    QString Template;
-    QString ExtText;
 
     // The last run's attribute value (-1 leaves attributes alone) and record.
     int AttrValue = -1;
@@ -80,8 +72,6 @@ public:
     TextColumn UndoDest;
 
 private:
-    QString newName(std::int32_t index, const QString& name, const QString& mode,
-                    const QString& extension);
     void reportRenameError(const PlatformError& error, const QString& target);
     bool skipsSilently(const PlatformError& error, const QString& src, const QString& dst) const;
 
@@ -92,6 +82,7 @@ private:
     FileListModel& list_;
     WorkbenchControls& controls_;
     WorkbenchUi& ui_;
+    Generation generation_;
 };
 
 // Whether a name passes the filter: the filter occurs in the upper-cased name

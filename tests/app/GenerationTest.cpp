@@ -1,16 +1,29 @@
+#include "app/Generation.h"
+
 #include "app/NameRules.h"
-#include "app/Workbench.h"
-#include "platform/LinuxPlatform.h"
 #include "support/FakeControls.h"
+#include "support/ListOrder.h"
 #include "support/RecordingUi.h"
-#include "support/WorkbenchRig.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-class GenerationTest : public ::testing::Test, protected WorkbenchRig {
+// The names a run gives, one after the other, from the state given.
+QStringList newNames(const GenerationOptions& options, GenerationState state,
+                     const QStringList& names) {
+    QStringList result;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        GeneratedName generated = newName(options, state, std::int32_t(i), names[i]);
+        result << generated.name;
+        state = generated.next;
+    }
+    return result;
+}
+
+// The run over a list, with the window's settings as plain fields.
+class GenerationTest : public ::testing::Test {
 protected:
     // Lists the names as the listing would, without touching the disk.
     void show(const QStringList& names) {
@@ -21,10 +34,14 @@ protected:
     }
     QStringList newNames() const {
         QStringList names;
-        for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
+        for (std::int32_t p = 0; p <= list.lastIndex(); ++p)
             names << *list.DesName(p);
         return names;
     }
+    FileListModel list;
+    FakeControls controls;
+    RecordingUi ui;
+    Generation generation{list, controls, ui};
 };
 
 struct GenerationCase {
@@ -38,27 +55,22 @@ struct GenerationCase {
     std::vector<const char*> expected;
 };
 
-class GenerationModes : public GenerationTest,
-                        public ::testing::WithParamInterface<GenerationCase> {};
+class GenerationModes : public ::testing::TestWithParam<GenerationCase> {};
 
 TEST_P(GenerationModes, DerivesTheNewNames) {
     const GenerationCase& c = GetParam();
     QStringList names;
     for (const char* name : c.names)
         names << QString::fromUtf8(name);
-    show(names);
-    bench.Template = QStringLiteral("New_Filename_#"); // as after the first listing
-    controls.Text1 = QString::fromUtf8(c.pattern);
-    controls.Text2 = QString::fromUtf8(c.extension);
-    controls.Zeros = QString::fromUtf8(c.zeros);
-    controls.R1From = QString::fromUtf8(c.replaceFrom);
-    controls.R1To = QString::fromUtf8(c.replaceTo);
-    bench.Generate();
+    const GenerationOptions options{
+        QString::fromUtf8(c.pattern),   QString::fromUtf8(c.extension),
+        QString::fromUtf8(c.zeros),     QString::fromUtf8(c.replaceFrom),
+        QString::fromUtf8(c.replaceTo), nullptr};
     QStringList expected;
     for (const char* name : c.expected)
         expected << QString::fromUtf8(name);
-    EXPECT_EQ(newNames(), expected);
-    EXPECT_EQ(ui.busyDepth, 0);
+    // As after the first listing, whose run was in pattern mode.
+    EXPECT_EQ(newNames(options, {QStringLiteral("New_Filename_#")}, names), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,25 +150,32 @@ INSTANTIATE_TEST_SUITE_P(
             "replaceIsCaseSensitive", "Replace Only", ".???", "0", "O", "0", {"foo"}, {"foo"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(GenerationTest, RandomNamesUseLettersAToXAndTheRowIndexInHex) {
-    show(QStringList(12, QStringLiteral("x.png")));
-    bench.Template = QStringLiteral("S");
-    controls.Text1 = QStringLiteral("Random UPPERcase");
+TEST(NewName, RandomNamesUseLettersAToXAndTheRowIndexInHex) {
     double next = 0.0;
-    bench.random = [&] { return next = std::fmod(next + 0.13, 1.0); };
-    bench.Generate();
-    const QString eleventh = *list.DesName(11);
+    const GenerationOptions options{
+        QStringLiteral("Random UPPERcase"), kKeepExtension, {}, {}, {}, [&] {
+            return next = std::fmod(next + 0.13, 1.0);
+        }};
+    const QString eleventh =
+        newName(options, {QStringLiteral("S")}, 11, QStringLiteral("x.png")).name;
     ASSERT_EQ(eleventh.size(), 12);
     EXPECT_EQ(eleventh.mid(7), QStringLiteral("B.PNG"));
     for (const QChar c : eleventh.left(7))
         EXPECT_TRUE(c >= QLatin1Char('A') && c <= QLatin1Char('X')) << eleventh.toStdString();
 
-    bench.random = [] { return 0.9999999; };
-    EXPECT_EQ(
-        randomName(QStringLiteral("Pic.JPEG"), 1'000'000, kKeepExtension, false, bench.random),
-        QStringLiteral("xxxf4240jpeg"));
-    EXPECT_EQ(randomName(QStringLiteral("a"), 0, QStringLiteral(".doc"), true, bench.random),
+    const auto almostOne = [] { return 0.9999999; };
+    EXPECT_EQ(randomName(QStringLiteral("Pic.JPEG"), 1'000'000, kKeepExtension, false, almostOne),
+              QStringLiteral("xxxf4240jpeg"));
+    EXPECT_EQ(randomName(QStringLiteral("a"), 0, QStringLiteral(".doc"), true, almostOne),
               QStringLiteral("XXXXXXX0.DOC"));
+}
+
+TEST(NewName, ACaseRunBeforeAnyPatternRunKeepsTheFirstName) {
+    const GenerationOptions upper{QStringLiteral("UpperCase"), kKeepExtension, {}, {}, {}, {}};
+    EXPECT_EQ(newNames(upper, {}, {QStringLiteral("a.txt"), QStringLiteral("b.txt")}),
+              (QStringList{QStringLiteral("a.txt"), QStringLiteral("B.TXT")}));
+    const GeneratedName first = newName(upper, {}, 0, QStringLiteral("a.txt"));
+    EXPECT_EQ(first.next.Template, QStringLiteral("S"));
 }
 
 TEST_F(GenerationTest, SameKeepsEveryNameAndIgnoresTheReplacePair) {
@@ -164,29 +183,34 @@ TEST_F(GenerationTest, SameKeepsEveryNameAndIgnoresTheReplacePair) {
     controls.R1From = QStringLiteral("_");
     controls.R1To = QStringLiteral("-");
     controls.Text1 = QStringLiteral("Same");
-    bench.patternChosen();
+    generation.patternChosen();
     EXPECT_EQ(controls.Text1, QString());
     EXPECT_EQ(newNames(), (QStringList{QStringLiteral("a_1.txt"), QStringLiteral("b_2.txt")}));
-    EXPECT_EQ(bench.Template, QStringLiteral("S"));
+    EXPECT_EQ(generation.state.Template, QStringLiteral("S"));
     // The marker lets a later run in another mode apply the pair again.
     controls.Text1 = QStringLiteral("Replace Only");
-    bench.Generate();
+    generation.Generate();
     EXPECT_EQ(newNames(), (QStringList{QStringLiteral("a-1.txt"), QStringLiteral("b-2.txt")}));
+    EXPECT_EQ(ui.busyDepth, 0);
 }
 
-TEST_F(GenerationTest, ACaseRunBeforeAnyPatternRunKeepsTheFirstName) {
-    show({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
-    controls.Text1 = QStringLiteral("UpperCase");
-    bench.Generate();
-    EXPECT_EQ(newNames(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("B.TXT")}));
+TEST_F(GenerationTest, NumbersFollowTheDisplayOrder) {
+    show({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")});
+    reverseOrder(list);
+    controls.Text1 = QStringLiteral("n#");
+    controls.Zeros = QStringLiteral("0");
+    generation.Generate();
+    EXPECT_EQ(newNames(), (QStringList{QStringLiteral("n1.txt"), QStringLiteral("n2.txt"),
+                                       QStringLiteral("n3.txt")}));
+    EXPECT_EQ(list.cellText(FileListModel::DesColumn, 2), QStringLiteral("n1.txt"));
 }
 
 TEST_F(GenerationTest, ReplaceButtonEditsTheNewNamesInPlace) {
     show({QStringLiteral("a.txt")});
-    bench.Generate();
+    generation.Generate();
     controls.R1From = QStringLiteral("new_filename");
     controls.R1To = QStringLiteral("Pic#-");
-    bench.replaceClicked();
+    generation.replaceClicked();
     EXPECT_EQ(newNames(), (QStringList{QStringLiteral("Pic1-_00001.txt")}));
 }
 

@@ -86,7 +86,7 @@ TEST_F(ListRefreshTest, AnEmptyDirectoryGivesOneEmptyRowAndNoGeneration) {
     EXPECT_EQ(list.ItemTotal(), 0);
     EXPECT_EQ(list.GetText(0), QStringLiteral(",,,,"));
     EXPECT_EQ(list.DesName(0), QString());
-    EXPECT_EQ(bench.Template, QString()); // generation did not run
+    EXPECT_EQ(bench.generation().state.Template, QString()); // generation did not run
     EXPECT_EQ(ui.busyDepth, 0);
 }
 

@@ -111,7 +111,7 @@ TEST_F(RenamingTest, HeaderDatesReachTheFiles) {
 
 TEST_F(RenamingTest, CaseOnlyAndUnchangedNames) {
     files({"a.txt", "KEEP.TXT"});
-    bench.Template = QStringLiteral("S");
+    bench.generation().state.Template = QStringLiteral("S");
     controls.Text1 = QStringLiteral("UpperCase");
     controls.hidden = true;
     listAndRename();
