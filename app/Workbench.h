@@ -63,7 +63,7 @@ public:
     // The highest row index of the current listing, -1 when nothing is
     // listed: the list's own count, set by the listing and the search.
     std::int32_t LastIndex() const { return list_.lastIndex(); }
-    std::int32_t maxRows = kMaxRows; // a seam for tests of the cap
+    std::int32_t maxRows = kMaxRows;                          // a seam for tests of the cap
     EventPacer::Clock clock = std::chrono::steady_clock::now; // paces the run's progress
 
     // The last run's attribute value (-1 leaves attributes alone) and record.
