@@ -3,6 +3,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
 #include "platform/FileStatus.h"
+#include "platform/NameOrder.h"
 #include "platform/UniqueFd.h"
 
 #include <QDir>
@@ -274,19 +275,11 @@ Status LinuxPlatform::enumerate(const QString& directory,
     if (!xattrPath.endsWith('/'))
         xattrPath.append('/');
     const qsizetype prefix = xattrPath.size();
+    const DirectoryNames names = readNamesInOrder(dir);
     DirEntry entry;
     FileStatus status;
-    int error = 0;
-    for (;;) {
-        errno = 0;
-        const dirent* item = ::readdir(dir);
-        if (!item) {
-            error = errno;
-            break;
-        }
-        const char* name = item->d_name;
-        if (isDotOrDotDot(name))
-            continue;
+    for (std::size_t i = 0; i < names.offsets.size(); ++i) {
+        const char* name = names.name(i);
         const QByteArrayView rawName(name);
         xattrPath.truncate(prefix);
         xattrPath.append(rawName);
@@ -305,7 +298,7 @@ Status LinuxPlatform::enumerate(const QString& directory,
         if (!visit(entry))
             break;
     }
-    return error == 0 ? Status() : Status::fromErrno(error);
+    return names.error == 0 ? Status() : Status::fromErrno(names.error);
 }
 
 Result<QStringList> LinuxPlatform::subdirectories(const QString& directory) const {

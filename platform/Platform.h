@@ -38,7 +38,7 @@ public:
     // Roots of the mounted data volumes, the stand-in for drives.
     virtual QStringList volumes() const = 0;
 
-    // Calls visit once per entry of the directory in the file system's order,
+    // Calls visit once per entry of the directory in name order (NameOrder.h),
     // "." and ".." left out, until visit returns false.
     virtual Status enumerate(const QString& directory,
                              const std::function<bool(const DirEntry&)>& visit) const = 0;

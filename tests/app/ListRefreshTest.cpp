@@ -78,6 +78,24 @@ TEST_F(ListRefreshTest, ListsHiddenReadOnlyAndSystemFilesButNoDirectories) {
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
+// ext4 gives hash order; numbering must follow the names, as the user sees them.
+TEST_F(ListRefreshTest, AShuffledPhotoFolderIsNumberedInNameOrder) {
+    QList<QByteArray> names;
+    for (int i = 1; i <= 45; ++i)
+        names << "photo_" + QByteArray::number(i) + ".jpg";
+    for (int i = 0; i < 45; ++i)
+        dir.touch(names[(i * 17) % 45]);
+    bench.ListRefresh();
+    ASSERT_EQ(bench.LastIndex(), 44);
+    std::sort(names.begin(), names.end()); // the same as name order for these names
+    EXPECT_EQ(names[1], "photo_10.jpg");
+    for (std::int32_t p = 0; p < 45; ++p) {
+        EXPECT_EQ(encodeFileName(*list.SourceName(p)), names[p]) << p;
+        EXPECT_EQ(*list.DesName(p),
+                  QStringLiteral("New_Filename_%1.jpg").arg(int(p + 1), 2, 10, QLatin1Char('0')));
+    }
+}
+
 TEST_F(ListRefreshTest, AnEmptyDirectoryGivesOneEmptyRowAndNoGeneration) {
     dir.makeDir("only-a-folder");
     bench.ListRefresh();
