@@ -152,7 +152,8 @@ Status writeJournal(const RenameRecord& record) {
     out.text(record.directory);
     out.number(std::uint32_t(record.size()));
     for (std::uint32_t row = 0; row < record.size(); ++row) {
-        out.number(record.inode(row));
+        out.number(record.file(row).inode);
+        out.number(record.file(row).birth);
         for (NameSlot slot : {NameSlot::Current, NameSlot::Temporary, NameSlot::New})
             out.text(record.name(row, slot));
     }
@@ -193,11 +194,13 @@ std::optional<RenameRecord> readJournal(const DirectoryIdentity& identity) {
     record.directory = in.text().toByteArray();
     const std::uint32_t rows = in.number<std::uint32_t>();
     for (std::uint32_t row = 0; row < rows && in.ok(); ++row) {
-        const std::uint64_t inode = in.number<std::uint64_t>();
+        FileIdentity file;
+        file.inode = in.number<std::uint64_t>();
+        file.birth = in.number<std::uint64_t>();
         const QByteArrayView current = in.text();
         const QByteArrayView temporary = in.text();
         const QByteArrayView next = in.text();
-        record.add(current, temporary, next, inode);
+        record.add(current, temporary, next, file);
     }
     const std::uint32_t steps = in.number<std::uint32_t>();
     for (std::uint32_t i = 0; i < steps && in.ok(); ++i) {

@@ -6,13 +6,13 @@
 #include <sys/stat.h>
 
 std::uint32_t RenameRecord::add(QByteArrayView current, QByteArrayView temporary,
-                                QByteArrayView next, std::uint64_t inode) {
+                                QByteArrayView next, FileIdentity file) {
     for (QByteArrayView name : {current, temporary, next}) {
         bytes_.insert(bytes_.end(), name.begin(), name.end());
         ends_.push_back(bytes_.size());
     }
-    inodes_.push_back(inode);
-    return std::uint32_t(inodes_.size() - 1);
+    files_.push_back(file);
+    return std::uint32_t(files_.size() - 1);
 }
 
 QByteArrayView RenameRecord::name(std::uint32_t row, NameSlot slot) const {
@@ -63,12 +63,16 @@ Result<DirectoryIdentity> identityOf(int directoryFd) {
     return DirectoryIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
 }
 
-Result<std::uint64_t> inodeOf(int directoryFd, QByteArrayView name) {
+Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name) {
     const QByteArray path = name.toByteArray();
     struct statx info;
-    if (::statx(directoryFd, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO, &info) != 0)
+    if (::statx(directoryFd, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME,
+                &info) != 0)
         return PlatformError::fromErrno(errno);
-    return std::uint64_t(info.stx_ino);
+    FileIdentity file{info.stx_ino, 0};
+    if (info.stx_mask & STATX_BTIME)
+        file.birth = std::uint64_t(info.stx_btime.tv_sec) * 1'000'000'000u + info.stx_btime.tv_nsec;
+    return file;
 }
 
 FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
@@ -78,8 +82,8 @@ FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
             const QByteArrayView name = record.name(row, slot);
             if (name.isEmpty())
                 continue;
-            const auto inode = inodeOf(directoryFd, name);
-            if (inode && *inode == record.inode(row)) {
+            const auto file = fileAt(directoryFd, name);
+            if (file && file->isSameFile(record.file(row))) {
                 where[row] = slot;
                 break;
             }

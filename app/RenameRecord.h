@@ -1,6 +1,6 @@
 #pragma once
 // What a run renames: the rows that move, with the exact bytes of their
-// current, temporary and new names and their files' inodes, and the steps in
+// current, temporary and new names and their files' identities, and the steps in
 // the order the run takes them. Where each file is now is kept apart from it,
 // by the run as it goes, or read back from the directory after a crash.
 #include "app/RenamePlan.h"
@@ -19,6 +19,18 @@ struct DirectoryIdentity {
     bool operator==(const DirectoryIdentity&) const = default;
 };
 
+// A file as the run saw it. Inode numbers are handed out again as soon as a
+// file is deleted, so where the file system keeps a birth time it tells a
+// new file under an old inode number apart.
+struct FileIdentity {
+    std::uint64_t inode = 0;
+    std::uint64_t birth = 0; // nanoseconds since 1970; 0 where not kept
+    bool operator==(const FileIdentity&) const = default;
+    bool isSameFile(const FileIdentity& other) const {
+        return inode == other.inode && (birth == 0 || other.birth == 0 || birth == other.birth);
+    }
+};
+
 class RenameRecord {
 public:
     QByteArray directory; // the path the run was given, for messages
@@ -27,16 +39,16 @@ public:
 
     // temporary is empty for a row that never needs one.
     std::uint32_t add(QByteArrayView current, QByteArrayView temporary, QByteArrayView next,
-                      std::uint64_t inode);
-    std::size_t size() const { return inodes_.size(); }
+                      FileIdentity file);
+    std::size_t size() const { return files_.size(); }
     QByteArrayView name(std::uint32_t row, NameSlot slot) const;
-    std::uint64_t inode(std::uint32_t row) const { return inodes_[row]; }
+    const FileIdentity& file(std::uint32_t row) const { return files_[row]; }
 
 private:
     // Three names per row, end to end in one buffer.
     std::vector<char> bytes_;
     std::vector<std::size_t> ends_;
-    std::vector<std::uint64_t> inodes_;
+    std::vector<FileIdentity> files_;
 };
 
 // The record of a plan over display rows: add puts each row the plan moves
@@ -47,7 +59,7 @@ recordPlan(const std::vector<RenameStep>& plan,
            const std::function<void(RenameRecord&, std::uint32_t displayRow, bool parked)>& add,
            std::vector<std::uint32_t>& displayRows);
 
-// Where each row's file is; empty when none of its names holds its inode.
+// Where each row's file is; empty when none of its names holds that file.
 using FileSlots = std::vector<std::optional<NameSlot>>;
 
 // Takes the steps in order, each only when its row's file is under the step's
@@ -59,8 +71,8 @@ void carryOut(
 std::size_t countAt(const FileSlots& where, NameSlot slot);
 
 Result<DirectoryIdentity> identityOf(int directoryFd);
-// The inode of a name in the directory, the name itself when it is a link.
-Result<std::uint64_t> inodeOf(int directoryFd, QByteArrayView name);
+// The file under a name in the directory, the name itself when it is a link.
+Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name);
 // Looks up each row's names in the directory and keeps the one holding the
-// row's inode.
+// row's file.
 FileSlots locateFiles(int directoryFd, const RenameRecord& record);

@@ -23,14 +23,14 @@ protected:
     }
     void TearDown() override { ::close(dirFd); }
 
-    std::uint64_t inodeFor(const QByteArray& name) { return *inodeOf(dirFd, name); }
+    FileIdentity fileFor(const QByteArray& name) { return *fileAt(dirFd, name); }
     void expectSameRecord(const RenameRecord& a, const RenameRecord& b) {
         EXPECT_EQ(a.directory, b.directory);
         EXPECT_EQ(a.identity, b.identity);
         EXPECT_EQ(a.steps, b.steps);
         ASSERT_EQ(a.size(), b.size());
         for (std::uint32_t row = 0; row < a.size(); ++row) {
-            EXPECT_EQ(a.inode(row), b.inode(row));
+            EXPECT_EQ(a.file(row), b.file(row));
             for (NameSlot slot : {NameSlot::Current, NameSlot::Temporary, NameSlot::New})
                 EXPECT_EQ(a.name(row, slot), b.name(row, slot));
         }
@@ -42,8 +42,8 @@ protected:
         RenameRecord record;
         record.directory = dir.nativePath();
         record.identity = identity;
-        record.add("\xff\n|a", "tmp-1", "b", inodeFor("\xff\n|a"));
-        record.add("b", "", "\xff\n|a", inodeFor("b"));
+        record.add("\xff\n|a", "tmp-1", "b", fileFor("\xff\n|a"));
+        record.add("b", "", "\xff\n|a", fileFor("b"));
         record.steps = {{0, NameSlot::Current, NameSlot::Temporary},
                         {1, NameSlot::Current, NameSlot::New},
                         {0, NameSlot::Temporary, NameSlot::New}};
@@ -102,12 +102,12 @@ TEST_F(RenameJournalTest, ADamagedJournalCountsAsNone) {
     EXPECT_TRUE(readJournal(identity));
 }
 
-TEST_F(RenameJournalTest, LocatesEachFileByItsInode) {
+TEST_F(RenameJournalTest, LocatesEachFileByItsIdentity) {
     RenameRecord record = swapRecord();
     dir.touch("c", "c");
     dir.touch("d", "d");
-    record.add("c", "", "c2", inodeFor("c"));
-    record.add("d", "", "d2", inodeFor("d"));
+    record.add("c", "", "c2", fileFor("c"));
+    record.add("d", "", "d2", fileFor("d"));
     // The swap got as far as its temporary name; c was renamed; d was
     // renamed, and then another file took its new name.
     ASSERT_EQ(::rename("\xff\n|a", "tmp-1"), 0);
@@ -118,6 +118,22 @@ TEST_F(RenameJournalTest, LocatesEachFileByItsInode) {
     EXPECT_EQ(where,
               (FileSlots{NameSlot::Temporary, NameSlot::Current, NameSlot::New, std::nullopt}));
     EXPECT_EQ(countAt(where, NameSlot::New), 1u);
+}
+
+// Inode numbers come back at once for the next new file: where the file
+// system keeps birth times, a file born again under a renamed file's inode
+// number is not that file.
+TEST_F(RenameJournalTest, AFileBornUnderAFreedInodeIsAnother) {
+    dir.touch("e", "e");
+    RenameRecord record;
+    record.add("e", "", "e2", fileFor("e"));
+    if (record.file(0).birth == 0)
+        GTEST_SKIP() << "this file system keeps no birth times";
+    ASSERT_EQ(::rename("e", "e2"), 0);
+    EXPECT_EQ(locateFiles(dirFd, record), (FileSlots{NameSlot::New}));
+    ASSERT_EQ(::unlink("e2"), 0);
+    dir.touch("e2", "not e");
+    EXPECT_EQ(locateFiles(dirFd, record), (FileSlots{std::nullopt}));
 }
 
 struct FolderCase {

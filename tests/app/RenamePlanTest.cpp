@@ -82,6 +82,10 @@ struct PlanCase {
     int temporaries;                             // cycles broken
 };
 
+void PrintTo(const PlanCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class RenamePlanCases : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(RenamePlanCases, RenamesAsListedAndUndoRestores) {

@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <ctime>
 
@@ -15,4 +17,12 @@ void pinTestEnvironment() {
     ::setenv("LC_ALL", envOr("VELLICOR_TEST_LANG", "en_US.UTF-8"), 1);
     ::setenv("TZ", envOr("VELLICOR_TEST_TZ", "UTC"), 1);
     ::tzset();
+    // Renaming runs write journals under the state folder: never the user's.
+    // A child process that a test starts is handed its parent's folder.
+    if (const char* given = std::getenv("VELLICOR_TEST_STATE_HOME"); given && *given) {
+        ::setenv("XDG_STATE_HOME", given, 1);
+    } else {
+        static QTemporaryDir state; // removed when the test program ends
+        ::setenv("XDG_STATE_HOME", QFile::encodeName(state.path()).constData(), 1);
+    }
 }
