@@ -47,12 +47,14 @@ QStringList argumentVector(const QStringList& words, const QList<CommandWord>& l
 // Runs the internal commands and the launcher for one template.
 class BatchRun {
 public:
-    BatchRun(Platform& platform, const FileListModel& list, WorkbenchControls& controls)
-        : platform_(platform), list_(list), controls_(controls),
-          directory_(platform.currentDirectory()) {}
+    BatchRun(Platform& platform, const FileListModel& list, WorkbenchControls& controls,
+             DirHandle directory)
+        : platform_(platform), list_(list), controls_(controls), dir_(std::move(directory)) {}
 
     Status internalCommands(const QStringList& words, std::uint32_t attributes, std::int32_t last) {
         for (std::int32_t i = 0; i <= last; ++i) {
+            if (sourceName(i).isEmpty()) // a row without a name is no file
+                continue;
             const QList<CommandWord> line = fillWords(words, sourcePath(i), destName(i));
             controls_.setCommandCaption(commandLineText(line));
             if (const Status done = internalCommand(line, attributes); !done)
@@ -63,6 +65,11 @@ public:
 
     Status startOncePerFile(const QStringList& words, std::int32_t last) {
         for (std::int32_t i = 0; i <= last; ++i) {
+            if (sourceName(i).isEmpty())
+                continue;
+            // The paths handed over must still name the listed files.
+            if (!dir_.pathStillLeadsHere())
+                return PlatformError::other(ENOENT);
             const QList<CommandWord> line = fillWords(words, sourcePath(i), destName(i));
             controls_.setCommandCaption(commandLineText(line));
             if (const Status started = platform_.startProgram(argumentVector(words, line));
@@ -73,8 +80,16 @@ public:
     }
 
 private:
-    QString sourcePath(std::int32_t position) const {
-        return joinPath(directory_, list_.SourceName(position).value_or(QString()));
+    QString sourceName(std::int32_t position) const {
+        return list_.SourceName(position).value_or(QString());
+    }
+    QString sourcePath(std::int32_t position) const { return dir_.pathOf(sourceName(position)); }
+    // A path inside the listed directory, by its path or typed relative, is
+    // taken relative to the open directory; anything else as it stands.
+    QString local(const QString& path) const {
+        const QString inside = dir_.pathOf(QString());
+        return path.startsWith(inside) && path.size() > inside.size() ? path.sliced(inside.size())
+                                                                      : path;
     }
     QString destName(std::int32_t position) const {
         return list_.DesName(position).value_or(QString());
@@ -89,29 +104,34 @@ private:
             return {};
         if (line.size() < (copy ? 3 : 2))
             return PlatformError::other(EINVAL);
-        const QString& name = line[1].text;
+        const QString name = local(line[1].text);
         if (copy) {
-            const QString& target = line[2].text;
-            const Status copied = platform_.copyFile(name, target);
+            const QString target = local(line[2].text);
+            const Status copied = platform_.copyFile(dir_, name, target);
             // Which of the two paths was not found decides the message.
-            return reported(copied, platform_.attributes(name) ? target : name);
+            return reported(copied, platform_.attributes(dir_, name) ? target : name);
         }
         if (command == QStringLiteral("Delete"))
             return deleteMatching(line[1]);
-        return reported(platform_.setAttributes(name, attributes), name);
+        return reported(platform_.setAttributes(dir_, name, attributes), name);
     }
 
     // Expands only the wildcards the user typed, and only in the last part
     // of the path; anything else names exactly one file.
     Status deleteMatching(const CommandWord& word) {
-        const qsizetype start = word.text.lastIndexOf(QLatin1Char('/')) + 1;
-        const QStringView pattern = QStringView(word.text).sliced(start);
-        const QList<bool> wildcard = word.wildcard.sliced(start);
+        const QString path = local(word.text);
+        const qsizetype start = path.lastIndexOf(QLatin1Char('/')) + 1;
+        const QStringView pattern = QStringView(path).sliced(start);
+        const QList<bool> wildcard = word.wildcard.sliced(word.text.size() - path.size() + start);
         if (!wildcard.contains(true))
-            return reported(platform_.removeFile(word.text), word.text);
-        const QString folder = folderOf(word.text);
+            return reported(platform_.removeFile(dir_, path), path);
+        const QString folder = folderOf(path);
         QStringList matches;
-        const Status listed = platform_.enumerate(folder, [&](const DirEntry& entry) {
+        auto opened = folder == QStringLiteral(".") ? Result<DirHandle>(dir_)
+                                                    : platform_.openDirectory(dir_.pathOf(folder));
+        if (!opened) // a folder that is missing or cannot be read: a path error
+            return PlatformError::other(opened.error().code);
+        const Status listed = platform_.enumerate(*opened, [&](const DirEntry& entry) {
             const bool directory =
                 entry.attributes && (*entry.attributes & FileAttribute::Directory);
             // As in a shell, only a typed "." matches a leading one (hidden files).
@@ -126,7 +146,7 @@ private:
         if (matches.isEmpty())
             return PlatformError{ErrorKind::FileNotFound, ENOENT};
         for (const QString& match : matches) {
-            if (const Status removed = platform_.removeFile(match); !removed)
+            if (const Status removed = platform_.removeFile(dir_, match); !removed)
                 return removed;
         }
         return {};
@@ -137,7 +157,7 @@ private:
     Status reported(const Status& status, const QString& path) const {
         if (status || status.kind() != ErrorKind::FileNotFound)
             return status;
-        const auto folder = platform_.attributes(folderOf(path));
+        const auto folder = platform_.attributes(dir_, folderOf(path));
         if (folder && (*folder & FileAttribute::Directory))
             return status;
         return PlatformError::other(status.error().code);
@@ -146,7 +166,7 @@ private:
     Platform& platform_;
     const FileListModel& list_;
     WorkbenchControls& controls_;
-    const QString directory_;
+    const DirHandle dir_;
 };
 
 } // namespace
@@ -158,7 +178,7 @@ void Workbench::Execute() {
     const QString commandTemplate = controls_.batchCommand();
     controls_.addBatchCommandItem(commandTemplate);
     const QStringList words = templateWords(commandTemplate);
-    BatchRun run(platform_, list_, controls_);
+    BatchRun run(platform_, list_, controls_, directory_);
     Status status;
     if (isInternalTemplate(commandTemplate))
         status = run.internalCommands(words, attributes, LastIndex());

@@ -60,7 +60,10 @@ QString versionText() {
 
 QString enterStartDirectory(Platform& platform, const QString& directory) {
     // Listing it first catches a directory that can be entered but not read.
-    Status status = platform.enumerate(directory, [](const DirEntry&) { return false; });
+    auto opened = platform.openDirectory(directory);
+    Status status = opened.status();
+    if (status)
+        status = platform.enumerate(*opened, [](const DirEntry&) { return false; });
     if (status)
         status = platform.changeDirectory(directory);
     if (status)

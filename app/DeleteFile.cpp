@@ -1,7 +1,9 @@
 #include "app/Workbench.h"
 
-void Workbench::DeleteListedFile(const QString& path, const QString& name) {
-    if (!platform_.removeFile(path))
+void Workbench::DeleteListedFile(const DirHandle& dir, const QString& name) {
+    if (name.isEmpty()) // a row without a name is no file of the directory
+        return;
+    if (!platform_.removeFile(dir, name))
         ui_.showMessage(QStringLiteral("Could not Delete ") + name +
                         QStringLiteral(", Change Admin Settings"));
     ListRefresh();

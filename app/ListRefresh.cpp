@@ -6,10 +6,12 @@ void Workbench::ListRefresh() {
     RowTexts rows;
     {
         BusyPointer busy(ui_);
-        const QString directory = platform_.currentDirectory();
         std::int32_t last = -1;
         RowBuilder builder;
-        (void)platform_.enumerate(directory, [&](const DirEntry& entry) {
+        auto opened = platform_.openDirectory(platform_.currentDirectory());
+        // A directory that cannot be opened lists as empty.
+        directory_ = opened ? std::move(opened).value() : DirHandle();
+        (void)platform_.enumerate(directory_, [&](const DirEntry& entry) {
             // An entry whose attributes cannot be read counts as a file.
             if (entry.attributes && (*entry.attributes & FileAttribute::Directory))
                 return true;

@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -314,9 +315,12 @@ void Marquent::connectControls() {
     connect(FindInFile[1], &QAction::triggered, this,
             [this] { workbench_->Search(Workbench::SearchScope::FileContents); });
 
-    connect(SaveSc, &QAction::triggered, this,
-            [this] { SaveSource(list(), platform_, *loadSave_, ui_, screenTwipsPerPixel(*this)); });
-    connect(PrintC, &QAction::triggered, this, [this] { PrintSource(list(), platform_, ui_); });
+    connect(SaveSc, &QAction::triggered, this, [this] {
+        SaveSource(list(), platform_, workbench_->directory(), *loadSave_, ui_,
+                   screenTwipsPerPixel(*this));
+    });
+    connect(PrintC, &QAction::triggered, this,
+            [this] { PrintSource(list(), platform_, workbench_->directory(), ui_); });
 
     connect(ListPlus1, &ListPlus::Click, this, [this] { listClicked(); });
     connect(ListPlus1, &ListPlus::DblClick, this, [this] { listDoubleClicked(); });
@@ -325,7 +329,7 @@ void Marquent::connectControls() {
     connect(DeleteFileMenu, &QAction::triggered, this, [this] { deleteClicked(); });
     connect(ExitNow, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
     connect(qe, &QAction::triggered, this,
-            [this] { (void)platform_.openWithShell(installedDocumentation()); });
+            [this] { (void)platform_.openWithShell(QUrl(installedDocumentation())); });
 }
 
 void Marquent::closeEvent(QCloseEvent* event) {
@@ -415,9 +419,7 @@ void Marquent::listClicked() {
     deleteName_ = list().SourceName(list().GetArrayItem()).value_or(QString());
     // Kept with its directory: a later change of directory must not turn the
     // item onto a file of the same name elsewhere.
-    const QString directory = platform_.currentDirectory();
-    deletePath_ = directory.endsWith(QLatin1Char('/')) ? directory + deleteName_
-                                                       : directory + QLatin1Char('/') + deleteName_;
+    deleteDirectory_ = workbench_->directory();
     DeleteFileMenu->setText(QStringLiteral("Delete ' ") + displayFileName(deleteName_) +
                             QStringLiteral(" '..."));
     DeleteFileMenu->setVisible(true);
@@ -425,23 +427,29 @@ void Marquent::listClicked() {
 
 void Marquent::deleteClicked() {
     DeleteFileMenu->setVisible(false);
-    workbench_->DeleteListedFile(deletePath_, deleteName_);
+    workbench_->DeleteListedFile(deleteDirectory_, deleteName_);
 }
 
 void Marquent::listDoubleClicked() {
     const QString name = list().SourceName(list().GetArrayItem()).value_or(QString());
-    switch (openActionFor(name, platform_.isProgram(name))) {
+    if (name.isEmpty()) // a row without a name is no file of the directory
+        return;
+    const DirHandle& dir = workbench_->directory();
+    switch (openActionFor(name, platform_.isProgram(dir, name))) {
     case OpenAction::Preview: {
         if (!preview_)
             preview_ = new PicShow;
-        const auto content = platform_.readWholeFile(name);
+        const auto content = platform_.readWholeFile(dir, name);
         preview_->showPicture(content ? *content : QByteArray());
         return;
     }
     case OpenAction::Nothing:
         return;
     case OpenAction::OpenWithShell:
-        (void)platform_.openWithShell(name);
+        // The full path as a file URL: the opener cannot take the name for
+        // an address or an option; a moved directory opens nothing.
+        if (dir.pathStillLeadsHere())
+            (void)platform_.openWithShell(fileUrl(dir.pathOf(name)));
         return;
     }
 }

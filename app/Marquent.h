@@ -131,7 +131,8 @@ private:
     // Hidden between saves, so it keeps its folder and type.
     LoadSave* loadSave_ = nullptr;
     QPointer<PicShow> preview_;
-    // The file the Delete item names: read at the click, never again.
+    // The file the Delete item names, in the directory listed at the click:
+    // read then, never again.
     QString deleteName_;
-    QString deletePath_;
+    DirHandle deleteDirectory_;
 };

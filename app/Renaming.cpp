@@ -20,10 +20,10 @@ bool isPlainName(const QString& name) {
 // The rename never replaces, so it is simply tried: a normal file already
 // holding the new name (not merely a new spelling of this one) means the row
 // is left as it is, without a message, as the lookup before it would have.
-bool Workbench::skipsSilently(const PlatformError& error, const QString& src,
+bool Workbench::skipsSilently(const DirHandle& dir, const PlatformError& error, const QString& src,
                               const QString& dst) const {
     return error.kind == ErrorKind::FileExists && src.toLower() != dst.toLower() &&
-           platform_.isNormalFile(dst);
+           platform_.isNormalFile(dir, dst);
 }
 
 void Workbench::reportRenameError(const PlatformError& error, const QString& target) {
@@ -50,6 +50,28 @@ void Workbench::UndoRenaming() {
     ListRefresh();
 }
 
+void Workbench::treatFile(const DirHandle& dir, std::size_t index, const QString& src,
+                          const QString& dst, const QString& date1, const QString& date2) {
+    if (!date1.isEmpty() || !date2.isEmpty()) {
+        const auto dated = SetFileDates(platform_, dir, src, date1, date2);
+        if (!dated)
+            reportRenameError(dated.error(), dst);
+    }
+    if (AttrValue != -1) {
+        if (const Status set = platform_.setAttributes(dir, src, std::uint32_t(AttrValue)); !set)
+            reportRenameError(set.error(), dst);
+    }
+    if (src == dst)
+        return;
+    if (!isPlainName(dst)) {
+        reportRenameError(PlatformError::other(EINVAL), dst);
+    } else if (const Status moved = platform_.rename(dir, src, dst); moved) {
+        renamed_[index] = true;
+    } else if (!skipsSilently(dir, moved.error(), src, dst)) {
+        reportRenameError(moved.error(), dst);
+    }
+}
+
 void Workbench::RenameFiles() {
     controls_.setUndoEnabled(true);
     controls_.setRenameEnabled(false);
@@ -61,6 +83,10 @@ void Workbench::RenameFiles() {
                                 : (controls_.readOnlyChecked() ? FileAttribute::ReadOnly : 0) |
                                       (controls_.hiddenChecked() ? FileAttribute::Hidden : 0) |
                                       (controls_.systemChecked() ? FileAttribute::System : 0);
+        // The run stays in the directory it was started in, whatever is
+        // chosen while it lets events through; its undo goes there too.
+        undoDirectory_ = directory_;
+        const DirHandle& dir = undoDirectory_;
         const std::int32_t last = LastIndex();
         const std::size_t entries = std::size_t(std::max(last + 1, 0));
         UndoSource.reset(entries);
@@ -83,24 +109,9 @@ void Workbench::RenameFiles() {
         for (std::int32_t index = 0; index <= last; ++index) {
             const QString src = UndoSource.text(std::size_t(index));
             const QString dst = UndoDest.text(std::size_t(index));
-            if (!date1.isEmpty() || !date2.isEmpty()) {
-                const auto dated = SetFileDates(platform_, src, date1, date2);
-                if (!dated)
-                    reportRenameError(dated.error(), dst);
-            }
-            if (AttrValue != -1) {
-                if (const Status set = platform_.setAttributes(src, std::uint32_t(AttrValue)); !set)
-                    reportRenameError(set.error(), dst);
-            }
-            if (src != dst) {
-                if (!isPlainName(dst)) {
-                    reportRenameError(PlatformError::other(EINVAL), dst);
-                } else if (const Status moved = platform_.rename(src, dst); moved) {
-                    renamed_[std::size_t(index)] = true;
-                } else if (!skipsSilently(moved.error(), src, dst)) {
-                    reportRenameError(moved.error(), dst);
-                }
-            }
+            // A row without a name is no file of the directory.
+            if (!src.isEmpty())
+                treatFile(dir, std::size_t(index), src, dst, date1, date2);
             if (index % kProgressEvery == 0) {
                 controls_.setRenameCaption(locale.toString(index) + QStringLiteral("\nRenamed"));
                 if (pacer.due())
@@ -127,7 +138,7 @@ void Workbench::RestoreNames() {
         const QString source = UndoSource.text(index);
         const QString dest = UndoDest.text(index);
         if (dest != source)
-            (void)platform_.rename(dest, source);
+            (void)platform_.rename(undoDirectory_, dest, source);
     }
     controls_.setRenameEnabled(true);
 }

@@ -17,23 +17,23 @@ const QString kContentsPrompt =
 
 // Reads piece by piece, so a file larger than memory is searched too; a
 // file that cannot be opened or read is no hit.
-bool fileHolds(const Platform& platform, const QString& name, const QByteArray& needle,
-               std::size_t pieceSize) {
+bool fileHolds(const Platform& platform, const DirHandle& dir, const QString& name,
+               const QByteArray& needle, std::size_t pieceSize) {
     StreamingFind find(needle);
-    (void)platform.readInPieces(name, pieceSize,
+    (void)platform.readInPieces(dir, name, pieceSize,
                                 [&](QByteArrayView piece) { return !find.feed(piece); });
     return find.found();
 }
 
 // What the listing knows of a file, read again for its row in the hits.
-DirEntry entryOf(const Platform& platform, const QString& name) {
+DirEntry entryOf(const Platform& platform, const DirHandle& dir, const QString& name) {
     DirEntry entry;
     entry.name = name;
-    if (const auto times = platform.fileTimes(name)) {
+    if (const auto times = platform.fileTimes(dir, name)) {
         entry.creation = times->creation;
         entry.modified = times->modified;
     }
-    if (const auto length = platform.fileLength(name))
+    if (const auto length = platform.fileLength(dir, name))
         entry.size = *length;
     return entry;
 }
@@ -53,18 +53,19 @@ void Workbench::Search(SearchScope scope) {
     RowBuilder builder;
     RowTexts hits;
     const std::int32_t last = LastIndex();
+    const DirHandle dir = directory_;
     for (std::int32_t i = 0; i <= last; ++i) {
         const QString name = list_.SourceName(i).value_or(QString());
         bool hit = false;
         if (contents) {
             ui_.letEventsRun();
             controls_.setWindowCaption(QStringLiteral("Searching File ") + name);
-            hit = fileHolds(platform_, name, needle, searchPieceSize);
+            hit = !name.isEmpty() && fileHolds(platform_, dir, name, needle, searchPieceSize);
         } else {
             hit = name.contains(text);
         }
         if (hit)
-            hits.append(builder.rowText(entryOf(platform_, name)));
+            hits.append(builder.rowText(entryOf(platform_, dir, name)));
     }
     if (hits.size() == 0) {
         ui_.showMessage(QStringLiteral("No files found..."));

@@ -25,8 +25,10 @@ public:
               WorkbenchUi& ui);
 
     // Lists the current directory into the list, sets the numbering width and
-    // generates new names when a file was listed.
+    // generates new names when a file was listed. The directory listed stays
+    // open as directory(): every operation on listed files goes there.
     void ListRefresh();
+    const DirHandle& directory() const { return directory_; }
     // Generation of the new names (see Generation).
     void Generate() { generation_.Generate(); }
     void patternChosen() { generation_.patternChosen(); }
@@ -52,9 +54,9 @@ public:
     void Search(SearchScope scope);
     std::size_t searchPieceSize = 1 << 20; // bytes read at a time; a seam for tests
 
-    // Deletes the file at path at once (no question), then lists again; name
-    // is how the messages call it.
-    void DeleteListedFile(const QString& path, const QString& name);
+    // Deletes the file name of the directory dir at once (no question), then
+    // lists again.
+    void DeleteListedFile(const DirHandle& dir, const QString& name);
 
     // The file-type box text as a filter: upper case, every "*." removed.
     void setTypeFilter(const QString& boxText);
@@ -72,10 +74,15 @@ public:
     TextColumn UndoDest;
 
 private:
+    void treatFile(const DirHandle& dir, std::size_t index, const QString& src, const QString& dst,
+                   const QString& date1, const QString& date2);
     void reportRenameError(const PlatformError& error, const QString& target);
-    bool skipsSilently(const PlatformError& error, const QString& src, const QString& dst) const;
+    bool skipsSilently(const DirHandle& dir, const PlatformError& error, const QString& src,
+                       const QString& dst) const;
 
     QString TypeFilter = QStringLiteral("*");
+    DirHandle directory_;     // of the current listing
+    DirHandle undoDirectory_; // of the last run, where its undo goes
     // Which undo entries the run really renamed: only those are undone.
     std::vector<bool> renamed_;
     Platform& platform_;

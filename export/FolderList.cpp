@@ -56,7 +56,10 @@ void FolderList::reread() {
 
 bool FolderList::fill(const QString& directory) {
     QStringList subdirectories;
-    const Status read = platform_.enumerate(directory, [&](const DirEntry& entry) {
+    const auto opened = platform_.openDirectory(directory);
+    if (!opened)
+        return false;
+    const Status read = platform_.enumerate(*opened, [&](const DirEntry& entry) {
         const std::uint32_t attributes = entry.attributes.value_or(0);
         if ((attributes & FileAttribute::Directory) && !(attributes & FileAttribute::Hidden))
             subdirectories.append(entry.name);

@@ -19,11 +19,6 @@ ListingRow Listing::row(std::size_t position) const {
 }
 
 namespace {
-QString pathIn(const QString& directory, const QString& name) {
-    return directory.endsWith(QLatin1Char('/')) ? directory + name
-                                                : directory + QLatin1Char('/') + name;
-}
-
 qint16 lengthError(const PlatformError& error) {
     if (error.kind == ErrorKind::FileNotFound)
         return FileError::FileNotFound;
@@ -32,7 +27,7 @@ qint16 lengthError(const PlatformError& error) {
 } // namespace
 
 std::variant<Listing, qint16> readListing(const FileListModel& model, const Platform& platform,
-                                          const QString& directory) {
+                                          const DirHandle& directory) {
     std::vector<std::int32_t> rows;
     std::vector<qint64> sizes;
     for (std::int32_t position = 0; position < model.rowCount(); ++position) {
@@ -40,11 +35,11 @@ std::variant<Listing, qint16> readListing(const FileListModel& model, const Plat
         const QString name = model.cellText(FileListModel::SourceColumn, row);
         if (name.isEmpty())
             continue;
-        const Result<std::int64_t> length = platform.fileLength(pathIn(directory, name));
+        const Result<std::int64_t> length = platform.fileLength(directory, name);
         if (!length)
             return lengthError(length.error());
         rows.push_back(row);
         sizes.push_back(*length);
     }
-    return Listing(model, directory, std::move(rows), std::move(sizes));
+    return Listing(model, directory.path(), std::move(rows), std::move(sizes));
 }

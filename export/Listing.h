@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+class DirHandle;
 class FileListModel;
 class Platform;
 
@@ -35,9 +36,9 @@ private:
     std::vector<qint64> sizes_;
 };
 
-// Reads every listed file's length, in display order, in the directory the
-// list shows. Rows without a file name (the placeholder of an empty listing)
-// are no files and are left out. Fails with the file error number of the
-// first length that cannot be read.
+// Reads every listed file's length, in display order, in the listed
+// directory (its title shows the directory's path). Rows without a file name (the placeholder of an
+// empty listing) are no files and are left out. Fails with the file error number of the first
+// length that cannot be read.
 std::variant<Listing, qint16> readListing(const FileListModel& model, const Platform& platform,
-                                          const QString& directory);
+                                          const DirHandle& directory);

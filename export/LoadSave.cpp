@@ -146,14 +146,16 @@ void LoadSave::readFiles() {
     const QRegularExpression pattern = QRegularExpression::fromWildcard(
         pattern_.isEmpty() ? QStringLiteral("*") : pattern_, Qt::CaseSensitive);
     QStringList names;
-    (void)platform_.enumerate(dirList->path(), [&](const DirEntry& entry) {
-        const std::uint32_t attributes = entry.attributes.value_or(FileAttribute::Directory);
-        const std::uint32_t skipped =
-            FileAttribute::Directory | FileAttribute::Hidden | FileAttribute::System;
-        if (!(attributes & skipped) && pattern.match(entry.name).hasMatch())
-            names.append(entry.name);
-        return true;
-    });
+    if (const auto opened = platform_.openDirectory(dirList->path())) {
+        (void)platform_.enumerate(*opened, [&](const DirEntry& entry) {
+            const std::uint32_t attributes = entry.attributes.value_or(FileAttribute::Directory);
+            const std::uint32_t skipped =
+                FileAttribute::Directory | FileAttribute::Hidden | FileAttribute::System;
+            if (!(attributes & skipped) && pattern.match(entry.name).hasMatch())
+                names.append(entry.name);
+            return true;
+        });
+    }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(names.begin(), names.end(), collator);

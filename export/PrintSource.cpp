@@ -87,9 +87,9 @@ bool printListing(const Listing& listing, QPrinter& printer) {
     return painter.end() && ok;
 }
 
-void PrintSource(const FileListModel& list, const Platform& platform, MessageUi& ui,
-                 QPrinter& printer) {
-    auto read = readListing(list, platform, platform.currentDirectory());
+void PrintSource(const FileListModel& list, const Platform& platform, const DirHandle& directory,
+                 MessageUi& ui, QPrinter& printer) {
+    auto read = readListing(list, platform, directory);
     if (const qint16* error = std::get_if<qint16>(&read)) {
         DiskErrors(*error, ui);
         return;
@@ -98,12 +98,13 @@ void PrintSource(const FileListModel& list, const Platform& platform, MessageUi&
         ui.showMessage(kPrinterErrorMessage);
 }
 
-void PrintSource(const FileListModel& list, const Platform& platform, MessageUi& ui) {
+void PrintSource(const FileListModel& list, const Platform& platform, const DirHandle& directory,
+                 MessageUi& ui) {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
         ui.showMessage(kPrinterErrorMessage);
         return;
     }
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    PrintSource(list, platform, ui, printer);
+    PrintSource(list, platform, directory, ui, printer);
 }

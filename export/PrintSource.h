@@ -3,6 +3,7 @@
 // heading on the first page, then one line per file in four columns.
 #include <QString>
 
+class DirHandle;
 class MessageUi;
 class FileListModel;
 class Listing;
@@ -13,12 +14,13 @@ inline const QString kPrinterErrorMessage =
     QStringLiteral("Error Occured, Please check your printer.");
 
 // Prints on the system's default printer; with no printer set up, or when
-// printing fails, the message is shown once and printing ends. The listed
-// directory is the platform's current directory.
-void PrintSource(const FileListModel& list, const Platform& platform, MessageUi& ui);
+// printing fails, the message is shown once and printing ends. directory is
+// the listed one, where the sizes are read.
+void PrintSource(const FileListModel& list, const Platform& platform, const DirHandle& directory,
+                 MessageUi& ui);
 // The same on a printer of the caller's, such as a PDF file.
-void PrintSource(const FileListModel& list, const Platform& platform, MessageUi& ui,
-                 QPrinter& printer);
+void PrintSource(const FileListModel& list, const Platform& platform, const DirHandle& directory,
+                 MessageUi& ui, QPrinter& printer);
 
 // Lays the listing out on the printer; false when the printer refused.
 bool printListing(const Listing& listing, QPrinter& printer);

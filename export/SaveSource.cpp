@@ -46,10 +46,8 @@ QString savedFileName(const QString& chosen, const QString& type) {
     return NameExt(chosen) + QLatin1Char('.') + type;
 }
 
-void SaveSource(const FileListModel& list, Platform& platform, SaveTargetPrompt& prompt,
-                MessageUi& ui, double twipsPerPixel) {
-    // Taken before the dialog, which may be browsing another directory.
-    const QString directory = platform.currentDirectory();
+void SaveSource(const FileListModel& list, Platform& platform, const DirHandle& directory,
+                SaveTargetPrompt& prompt, MessageUi& ui, double twipsPerPixel) {
     const std::optional<SaveTarget> target = prompt.askSaveTarget();
     if (!target)
         return;

@@ -6,18 +6,20 @@
 #include <QDate>
 #include <array>
 
-DateTimeValue GetCreationDate(const Platform& platform, const QString& fileName) {
-    const auto times = platform.fileTimes(fileName);
+DateTimeValue GetCreationDate(const Platform& platform, const DirHandle& dir,
+                              const QString& fileName) {
+    const auto times = platform.fileTimes(dir, fileName);
     if (!times)
         return unreadableCreationValue();
     return localValueFromStamp(FileStamp{times->creation.seconds, 0});
 }
 
-Result<bool> SetFileDates(Platform& platform, const QString& fileName, const QString& creationText,
-                          const QString& modifiedText) {
-    if (!platform.isNormalFile(fileName))
+Result<bool> SetFileDates(Platform& platform, const DirHandle& dir, const QString& fileName,
+                          const QString& creationText, const QString& modifiedText) {
+    if (!platform.isNormalFile(dir, fileName))
         return false;
-    if (const Status cleared = platform.setAttributes(fileName, FileAttribute::Normal); !cleared)
+    if (const Status cleared = platform.setAttributes(dir, fileName, FileAttribute::Normal);
+        !cleared)
         return cleared.error();
 
     bool lastAccepted = false;
@@ -26,7 +28,7 @@ Result<bool> SetFileDates(Platform& platform, const QString& fileName, const QSt
         if (!value)
             return;
         const auto stamp = stampFromLocal(civilDateTime(*value));
-        lastAccepted = stamp && (platform.*setter)(fileName, *stamp).ok();
+        lastAccepted = stamp && (platform.*setter)(dir, fileName, *stamp).ok();
     };
     apply(modifiedText, &Platform::setModifiedTime);
     apply(creationText, &Platform::setCreationTime);

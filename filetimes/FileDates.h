@@ -8,14 +8,15 @@
 
 // The file's creation time in local time, to the second; the fixed date of
 // 1601-01-01 when its times cannot be read.
-DateTimeValue GetCreationDate(const Platform& platform, const QString& fileName);
+DateTimeValue GetCreationDate(const Platform& platform, const DirHandle& dir,
+                              const QString& fileName);
 
 // Looks the file up as a normal file, clears its attributes, then sets the
 // modified and the creation time from whichever text is a date. The value is
 // whether the last time written was accepted; an error of the lookup's
 // attribute change reaches the caller.
-Result<bool> SetFileDates(Platform& platform, const QString& fileName, const QString& creationText,
-                          const QString& modifiedText);
+Result<bool> SetFileDates(Platform& platform, const DirHandle& dir, const QString& fileName,
+                          const QString& creationText, const QString& modifiedText);
 
 // Format 0 is the locale's short date; 1 to 8 the fixed day-month and
 // month-day patterns; any other number gives an empty text.

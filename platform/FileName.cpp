@@ -109,3 +109,10 @@ QByteArray encodeFileName(QStringView name) {
     }
     return result;
 }
+
+QUrl fileUrl(QStringView absolutePath) {
+    // Only what a path may not hold is encoded, so ":" and the like stay.
+    return QUrl::fromEncoded("file://" +
+                                 encodeFileName(absolutePath).toPercentEncoding("/:@!$&'()*+,;="),
+                             QUrl::StrictMode);
+}

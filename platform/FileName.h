@@ -7,11 +7,14 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <QUrl>
 
 QString decodeFileName(QByteArrayView bytes);
 QByteArray encodeFileName(QStringView name);
 // For showing a name: every escaped byte becomes the replacement character.
 QString displayFileName(QString name);
+// The file:// URL of an absolute path, its exact bytes percent-encoded.
+QUrl fileUrl(QStringView absolutePath);
 
 // The escape block; U+F77C is taken by the row text for a literal "|".
 inline constexpr char16_t kEscapeBlockFirst = 0xF700;

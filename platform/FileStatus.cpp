@@ -48,10 +48,31 @@ int writeDosAttrib(const char* path, const DosAttrib& info) {
 }
 
 int readFileStatus(int dirFd, const char* path, const char* xattrPath, FileStatus& out) {
-    if (::statx(dirFd, path, 0, STATX_BASIC_STATS | STATX_BTIME, &out.info) != 0)
-        return errno;
+    constexpr unsigned kMask = STATX_BASIC_STATS | STATX_BTIME;
+    if (::statx(dirFd, path, 0, kMask, &out.info) != 0) {
+        const int error = errno;
+        // A dangling or looping link is still an entry of its own.
+        if ((error != ENOENT && error != ELOOP) ||
+            ::statx(dirFd, path, AT_SYMLINK_NOFOLLOW, kMask, &out.info) != 0 ||
+            !S_ISLNK(out.info.stx_mode))
+            return error;
+        out.stored.reset();
+        return 0;
+    }
     out.stored = readDosAttrib(xattrPath);
     return 0;
+}
+
+QByteArray pathThroughPrefix(int dirFd) {
+    if (dirFd == AT_FDCWD)
+        return {};
+    return "/proc/self/fd/" + QByteArray::number(dirFd) + '/';
+}
+
+QByteArray pathThrough(int dirFd, const QByteArray& name) {
+    if (name.startsWith('/'))
+        return name;
+    return pathThroughPrefix(dirFd) + name;
 }
 
 QByteArray baseNameOf(const QByteArray& path) {

@@ -24,9 +24,17 @@ struct FileStatus {
     FileStamp creation() const;
 };
 
-// dirFd is AT_FDCWD or an open directory; path is relative to it. Returns
-// errno on failure. The attribute read follows the same path.
+// dirFd is AT_FDCWD or an open directory; path is relative to it, and
+// xattrPath reaches the same file for the attribute read (see pathThrough).
+// A symbolic link whose target cannot be reached gives the link's own
+// status and no stored attributes. Returns errno on failure.
 int readFileStatus(int dirFd, const char* path, const char* xattrPath, FileStatus& out);
+// A path to name inside the open directory dirFd, for the calls that take
+// no descriptor: through /proc/self/fd, so it reaches the open directory
+// whatever its path names now. name itself for AT_FDCWD or an absolute name.
+QByteArray pathThrough(int dirFd, const QByteArray& name);
+// The prefix pathThrough puts before a name: "/proc/self/fd/N/", or empty.
+QByteArray pathThroughPrefix(int dirFd);
 std::optional<DosAttrib> readDosAttrib(const char* path);
 int writeDosAttrib(const char* path, const DosAttrib& info);
 QByteArray baseNameOf(const QByteArray& path);

@@ -25,11 +25,34 @@ namespace {
 
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
-Result<FileStatus> statusOf(const QByteArray& path) {
+Result<FileStatus> statusOf(int dirFd, const QByteArray& path) {
     FileStatus status;
-    if (const int error = readFileStatus(AT_FDCWD, path.constData(), path.constData(), status))
+    if (const int error =
+            readFileStatus(dirFd, path.constData(), pathThrough(dirFd, path).constData(), status))
         return PlatformError::fromErrno(error);
     return status;
+}
+
+// The file itself, never a link's target: an O_PATH descriptor whose
+// /proc/self/fd path the calls without a descriptor (chmod, the xattr calls)
+// take, so they reach exactly the inode that was checked.
+struct PinnedFile {
+    UniqueFd fd;
+    struct stat info {};
+    QByteArray path() const { return "/proc/self/fd/" + QByteArray::number(fd.get()); }
+};
+
+Result<PinnedFile> pinFile(int dirFd, const QByteArray& name) {
+    PinnedFile file;
+    file.fd = UniqueFd(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.fd)
+        return PlatformError::fromErrno(errno);
+    if (::fstat(file.fd.get(), &file.info) != 0)
+        return PlatformError::fromErrno(errno);
+    // A link may point out of the directory: nothing is written through it.
+    if (S_ISLNK(file.info.st_mode))
+        return PlatformError::other(ELOOP);
+    return file;
 }
 
 bool sameFile(const struct statx& a, const struct statx& b) {
@@ -37,8 +60,8 @@ bool sameFile(const struct statx& a, const struct statx& b) {
            a.stx_ino == b.stx_ino;
 }
 
-bool lstatx(const QByteArray& path, struct statx& out) {
-    return ::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO, &out) == 0;
+bool lstatx(int dirFd, const QByteArray& path, struct statx& out) {
+    return ::statx(dirFd, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO, &out) == 0;
 }
 
 // The kernel takes an extended attribute only on a file its caller may
@@ -53,45 +76,47 @@ int writeDosAttribLendingWrite(const QByteArray& path, mode_t mode, const DosAtt
 }
 
 // Without the no-replace flag: link and unlink never replace either.
-Status renameByLink(const QByteArray& from, const QByteArray& to) {
-    if (::link(from.constData(), to.constData()) == 0) {
-        if (::unlink(from.constData()) == 0)
+Status renameByLink(int dirFd, const QByteArray& from, const QByteArray& to) {
+    if (::linkat(dirFd, from.constData(), dirFd, to.constData(), 0) == 0) {
+        if (::unlinkat(dirFd, from.constData(), 0) == 0)
             return {};
         const int error = errno;
-        ::unlink(to.constData());
+        ::unlinkat(dirFd, to.constData(), 0);
         return Status::fromErrno(error);
     }
     if (errno == EEXIST || errno == ENOENT)
         return Status::fromErrno(errno);
     // No hard links here (FAT and the like): check, then rename.
     struct statx existing;
-    if (lstatx(to, existing))
+    if (lstatx(dirFd, to, existing))
         return Status::fromErrno(EEXIST);
-    return ::rename(from.constData(), to.constData()) == 0 ? Status() : Status::fromErrno(errno);
+    return ::renameat(dirFd, from.constData(), dirFd, to.constData()) == 0
+               ? Status()
+               : Status::fromErrno(errno);
 }
 
-Status renameNoReplace(const QByteArray& from, const QByteArray& to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+Status renameNoReplace(int dirFd, const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(dirFd, from.constData(), dirFd, to.constData(), RENAME_NOREPLACE) == 0)
         return {};
     if (errno == EINVAL)
-        return renameByLink(from, to);
+        return renameByLink(dirFd, from, to);
     return Status::fromErrno(errno);
 }
 
 // A case-insensitive directory sees the new spelling as the file itself:
 // step through a unique temporary name, and step back if the second half fails.
-Status renameCaseOnly(const QByteArray& from, const QByteArray& to) {
+Status renameCaseOnly(int dirFd, const QByteArray& from, const QByteArray& to) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray temporary = from + ".vellicor-" + QByteArray::number(::getpid()) + '-' +
                                      QByteArray::number(attempt);
-        const Status first = renameNoReplace(from, temporary);
+        const Status first = renameNoReplace(dirFd, from, temporary);
         if (!first.ok() && first.kind() == ErrorKind::FileExists)
             continue;
         if (!first.ok())
             return first;
-        const Status second = renameNoReplace(temporary, to);
+        const Status second = renameNoReplace(dirFd, temporary, to);
         if (!second.ok())
-            (void)renameNoReplace(temporary, from);
+            (void)renameNoReplace(dirFd, temporary, from);
         return second;
     }
     return Status::fromErrno(EEXIST);
@@ -218,8 +243,8 @@ struct DirCloser {
 };
 using DirStream = std::unique_ptr<DIR, DirCloser>;
 
-Result<DirStream> openDirectoryStream(const QByteArray& path) {
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+Result<DirStream> openDirectoryStream(int dirFd, const char* path) {
+    const int fd = ::openat(dirFd, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return PlatformError::fromErrno(errno);
     DIR* dir = ::fdopendir(fd);
@@ -238,13 +263,7 @@ bool isDotOrDotDot(const char* name) {
 } // namespace
 
 QString LinuxPlatform::currentDirectory() const {
-    std::vector<char> buffer(4096);
-    while (!::getcwd(buffer.data(), buffer.size())) {
-        if (errno != ERANGE)
-            return {};
-        buffer.resize(buffer.size() * 2);
-    }
-    return decodeFileName(buffer.data());
+    return DirHandle().path();
 }
 
 Status LinuxPlatform::changeDirectory(const QString& path) {
@@ -263,17 +282,25 @@ QStringList LinuxPlatform::volumes() const {
     return roots;
 }
 
-Status LinuxPlatform::enumerate(const QString& directory,
+Result<DirHandle> LinuxPlatform::openDirectory(const QString& path) const {
+    UniqueFd fd(::open(encodeFileName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd)
+        return PlatformError::fromErrno(errno);
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0)
+        return PlatformError::fromErrno(errno);
+    return DirHandle(std::move(fd), path, st.st_dev, st.st_ino);
+}
+
+Status LinuxPlatform::enumerate(const DirHandle& directory,
                                 const std::function<bool(const DirEntry&)>& visit) const {
-    const QByteArray dirPath = encodeFileName(directory);
-    auto opened = openDirectoryStream(dirPath);
+    // A descriptor of its own for reading, so the handle's stays untouched.
+    auto opened = openDirectoryStream(directory.fd(), ".");
     if (!opened)
         return opened.status();
     DIR* dir = opened->get();
     const int fd = ::dirfd(dir);
-    QByteArray xattrPath = dirPath;
-    if (!xattrPath.endsWith('/'))
-        xattrPath.append('/');
+    QByteArray xattrPath = pathThroughPrefix(fd);
     const qsizetype prefix = xattrPath.size();
     const DirectoryNames names = readNamesInOrder(dir);
     DirEntry entry;
@@ -302,7 +329,7 @@ Status LinuxPlatform::enumerate(const QString& directory,
 }
 
 Result<QStringList> LinuxPlatform::subdirectories(const QString& directory) const {
-    auto opened = openDirectoryStream(encodeFileName(directory));
+    auto opened = openDirectoryStream(AT_FDCWD, encodeFileName(directory).constData());
     if (!opened)
         return opened.error();
     DIR* dir = opened->get();
@@ -331,17 +358,21 @@ Result<QStringList> LinuxPlatform::subdirectories(const QString& directory) cons
     return names;
 }
 
-Result<std::uint32_t> LinuxPlatform::attributes(const QString& name) const {
+Result<std::uint32_t> LinuxPlatform::attributes(const DirHandle& dir, const QString& name) const {
     const QByteArray path = encodeFileName(name);
-    const auto status = statusOf(path);
+    const auto status = statusOf(dir.fd(), path);
     if (!status)
         return status.error();
     return status->attributes(baseNameOf(path));
 }
 
-Status LinuxPlatform::setAttributes(const QString& name, std::uint32_t attributes) {
-    const QByteArray path = encodeFileName(name);
-    const auto status = statusOf(path);
+Status LinuxPlatform::setAttributes(const DirHandle& dir, const QString& name,
+                                    std::uint32_t attributes) {
+    const auto file = pinFile(dir.fd(), encodeFileName(name));
+    if (!file)
+        return file.status();
+    const QByteArray path = file->path();
+    const auto status = statusOf(AT_FDCWD, path);
     if (!status)
         return status.status();
     attributes &= FileAttribute::Settable;
@@ -367,65 +398,69 @@ Status LinuxPlatform::setAttributes(const QString& name, std::uint32_t attribute
     return {};
 }
 
-bool LinuxPlatform::isNormalFile(const QString& name) const {
+bool LinuxPlatform::isNormalFile(const DirHandle& dir, const QString& name) const {
     const QByteArray path = encodeFileName(name);
-    const auto status = statusOf(path);
+    const auto status = statusOf(dir.fd(), path);
     return status && status->isRegular() &&
            (status->attributes(baseNameOf(path)) &
             (FileAttribute::Hidden | FileAttribute::System)) == 0;
 }
 
-Result<std::int64_t> LinuxPlatform::fileLength(const QString& name) const {
+Result<std::int64_t> LinuxPlatform::fileLength(const DirHandle& dir, const QString& name) const {
     struct statx info;
-    if (::statx(AT_FDCWD, encodeFileName(name).constData(), 0, STATX_SIZE, &info) != 0)
+    if (::statx(dir.fd(), encodeFileName(name).constData(), 0, STATX_SIZE, &info) != 0)
         return PlatformError::fromErrno(errno);
     return std::int64_t(info.stx_size);
 }
 
-Result<FileTimes> LinuxPlatform::fileTimes(const QString& name) const {
-    const auto status = statusOf(encodeFileName(name));
+Result<FileTimes> LinuxPlatform::fileTimes(const DirHandle& dir, const QString& name) const {
+    const auto status = statusOf(dir.fd(), encodeFileName(name));
     if (!status)
         return status.error();
     return FileTimes{status->creation(), status->modified()};
 }
 
-Status LinuxPlatform::setModifiedTime(const QString& name, FileStamp when) {
+Status LinuxPlatform::setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) {
     const struct timespec times[2] = {{0, UTIME_OMIT}, {when.seconds, when.nanoseconds}};
-    return ::utimensat(AT_FDCWD, encodeFileName(name).constData(), times, 0) == 0
+    return ::utimensat(dir.fd(), encodeFileName(name).constData(), times, AT_SYMLINK_NOFOLLOW) == 0
                ? Status()
                : Status::fromErrno(errno);
 }
 
-Status LinuxPlatform::setCreationTime(const QString& name, FileStamp when) {
-    const QByteArray path = encodeFileName(name);
-    const auto status = statusOf(path);
+Status LinuxPlatform::setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) {
+    const QByteArray rawName = encodeFileName(name);
+    const auto file = pinFile(dir.fd(), rawName);
+    if (!file)
+        return file.status();
+    const QByteArray path = file->path();
+    const auto status = statusOf(AT_FDCWD, path);
     if (!status)
         return status.status();
     DosAttrib stored = status->stored.value_or(DosAttrib{});
     if (!status->stored)
-        stored.attributes = status->attributes(baseNameOf(path)) & ~FileAttribute::Hidden;
+        stored.attributes = status->attributes(baseNameOf(rawName)) & ~FileAttribute::Hidden;
     stored.creationTime = std::uint64_t(when.toNtTime());
     const int error = writeDosAttribLendingWrite(path, status->info.stx_mode & 07777, stored);
     return error == 0 ? Status() : Status::fromErrno(error);
 }
 
-Status LinuxPlatform::rename(const QString& from, const QString& to) {
+Status LinuxPlatform::rename(const DirHandle& dir, const QString& from, const QString& to) {
     const QByteArray source = encodeFileName(from);
     const QByteArray target = encodeFileName(to);
-    const Status status = renameNoReplace(source, target);
+    const Status status = renameNoReplace(dir.fd(), source, target);
     if (status.ok() || status.kind() != ErrorKind::FileExists || source == target)
         return status;
     struct statx a, b;
-    if (lstatx(source, a) && lstatx(target, b) && sameFile(a, b) &&
+    if (lstatx(dir.fd(), source, a) && lstatx(dir.fd(), target, b) && sameFile(a, b) &&
         baseNameOf(source).compare(baseNameOf(target), Qt::CaseInsensitive) == 0)
-        return renameCaseOnly(source, target);
+        return renameCaseOnly(dir.fd(), source, target);
     return status;
 }
 
-Status LinuxPlatform::copyFile(const QString& from, const QString& to) {
+Status LinuxPlatform::copyFile(const DirHandle& dir, const QString& from, const QString& to) {
     const QByteArray source = encodeFileName(from);
     const QByteArray target = encodeFileName(to);
-    UniqueFd in(::open(source.constData(), O_RDONLY | O_CLOEXEC));
+    UniqueFd in(::openat(dir.fd(), source.constData(), O_RDONLY | O_CLOEXEC));
     if (!in)
         return Status::fromErrno(errno);
     struct stat sourceInfo, targetInfo;
@@ -434,11 +469,13 @@ Status LinuxPlatform::copyFile(const QString& from, const QString& to) {
     if (!S_ISREG(sourceInfo.st_mode))
         return Status::fromErrno(EISDIR);
     // Truncating the target would destroy a file copied onto itself.
-    if (::stat(target.constData(), &targetInfo) == 0 && targetInfo.st_dev == sourceInfo.st_dev &&
-        targetInfo.st_ino == sourceInfo.st_ino)
+    if (::fstatat(dir.fd(), target.constData(), &targetInfo, 0) == 0 &&
+        targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino)
         return Status::fromErrno(EINVAL);
-    UniqueFd out(::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                        sourceInfo.st_mode & 0777));
+    // A link in the target's place could lead anywhere: it is not written through.
+    UniqueFd out(::openat(dir.fd(), target.constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                          sourceInfo.st_mode & 0777));
     if (!out)
         return Status::fromErrno(errno);
     if (const Status status = copyContents(in.get(), out.get()); !status)
@@ -448,12 +485,14 @@ Status LinuxPlatform::copyFile(const QString& from, const QString& to) {
     return out.close() == 0 ? Status() : Status::fromErrno(errno);
 }
 
-Status LinuxPlatform::removeFile(const QString& name) {
-    return ::unlink(encodeFileName(name).constData()) == 0 ? Status() : Status::fromErrno(errno);
+Status LinuxPlatform::removeFile(const DirHandle& dir, const QString& name) {
+    return ::unlinkat(dir.fd(), encodeFileName(name).constData(), 0) == 0
+               ? Status()
+               : Status::fromErrno(errno);
 }
 
-Result<QByteArray> LinuxPlatform::readWholeFile(const QString& name) const {
-    UniqueFd fd(::open(encodeFileName(name).constData(), O_RDONLY | O_CLOEXEC));
+Result<QByteArray> LinuxPlatform::readWholeFile(const DirHandle& dir, const QString& name) const {
+    UniqueFd fd(::openat(dir.fd(), encodeFileName(name).constData(), O_RDONLY | O_CLOEXEC));
     if (!fd)
         return PlatformError::fromErrno(errno);
     QByteArray content;
@@ -467,9 +506,9 @@ Result<QByteArray> LinuxPlatform::readWholeFile(const QString& name) const {
     return content;
 }
 
-Status LinuxPlatform::readInPieces(const QString& name, std::size_t pieceSize,
+Status LinuxPlatform::readInPieces(const DirHandle& dir, const QString& name, std::size_t pieceSize,
                                    const std::function<bool(QByteArrayView)>& piece) const {
-    UniqueFd fd(::open(encodeFileName(name).constData(), O_RDONLY | O_CLOEXEC));
+    UniqueFd fd(::openat(dir.fd(), encodeFileName(name).constData(), O_RDONLY | O_CLOEXEC));
     if (!fd)
         return Status::fromErrno(errno);
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -492,16 +531,17 @@ Status LinuxPlatform::startProgram(const QStringList& argv) {
     return spawnDetached(program, arguments);
 }
 
-Status LinuxPlatform::openWithShell(const QString& target) {
-    return startProgram({QStringLiteral("xdg-open"), target});
+Status LinuxPlatform::openWithShell(const QUrl& target) {
+    return startProgram({QStringLiteral("xdg-open"), target.toString(QUrl::FullyEncoded)});
 }
 
-bool LinuxPlatform::isProgram(const QString& name) const {
+bool LinuxPlatform::isProgram(const DirHandle& dir, const QString& name) const {
     if (name.endsWith(QStringLiteral(".desktop"), Qt::CaseInsensitive))
         return true;
     // FAT, NTFS and exFAT mounts give every file execute bits, so the bits
     // alone do not make a program: it must also start as one.
-    UniqueFd fd(::open(encodeFileName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    UniqueFd fd(
+        ::openat(dir.fd(), encodeFileName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
     if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
         !(st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)))

@@ -1,13 +1,16 @@
 #pragma once
 // The operating system's file and shell services that the program uses.
-// Names without a directory are taken in the process's current directory.
+// A name is taken in the directory handle given with it (an absolute name as
+// it stands), never in whatever the current directory is at the time.
 // One real implementation (LinuxPlatform); tests wrap it to inject failures.
+#include "platform/DirHandle.h"
 #include "platform/FileStamp.h"
 #include "platform/PlatformError.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,9 +41,13 @@ public:
     // Roots of the mounted data volumes, the stand-in for drives.
     virtual QStringList volumes() const = 0;
 
+    // Opens a directory and pins it (descriptor, device and inode).
+    virtual Result<DirHandle> openDirectory(const QString& path) const = 0;
     // Calls visit once per entry of the directory in name order (NameOrder.h),
-    // "." and ".." left out, until visit returns false.
-    virtual Status enumerate(const QString& directory,
+    // "." and ".." left out, until visit returns false. A symbolic link is an
+    // entry under its own name, with its target's status, or its own where
+    // the target cannot be reached.
+    virtual Status enumerate(const DirHandle& directory,
                              const std::function<bool(const DirEntry&)>& visit) const = 0;
 
     // The names of the directory's subdirectories and links to directories,
@@ -48,33 +55,41 @@ public:
     // gives, so only links and entries of unknown type need a status call.
     virtual Result<QStringList> subdirectories(const QString& directory) const = 0;
 
-    virtual Result<std::uint32_t> attributes(const QString& name) const = 0;
-    // Replaces the whole set of settable attributes.
-    virtual Status setAttributes(const QString& name, std::uint32_t attributes) = 0;
+    // Queries follow a symbolic link to its target; changes never write
+    // through one to a file that may lie outside the directory.
+    virtual Result<std::uint32_t> attributes(const DirHandle& dir, const QString& name) const = 0;
+    // Replaces the whole set of settable attributes; refused on a link.
+    virtual Status setAttributes(const DirHandle& dir, const QString& name,
+                                 std::uint32_t attributes) = 0;
     // A regular file that is neither hidden nor system.
-    virtual bool isNormalFile(const QString& name) const = 0;
-    virtual Result<std::int64_t> fileLength(const QString& name) const = 0;
+    virtual bool isNormalFile(const DirHandle& dir, const QString& name) const = 0;
+    virtual Result<std::int64_t> fileLength(const DirHandle& dir, const QString& name) const = 0;
 
-    virtual Result<FileTimes> fileTimes(const QString& name) const = 0;
-    virtual Status setModifiedTime(const QString& name, FileStamp when) = 0;
-    virtual Status setCreationTime(const QString& name, FileStamp when) = 0;
+    virtual Result<FileTimes> fileTimes(const DirHandle& dir, const QString& name) const = 0;
+    // Of a link, the link's own time.
+    virtual Status setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) = 0;
+    // Refused on a link.
+    virtual Status setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) = 0;
 
-    // Never replaces an existing file; a change of letter case alone works.
-    virtual Status rename(const QString& from, const QString& to) = 0;
-    // Overwrites the target, keeps the source's permission bits.
-    virtual Status copyFile(const QString& from, const QString& to) = 0;
-    virtual Status removeFile(const QString& name) = 0;
-    virtual Result<QByteArray> readWholeFile(const QString& name) const = 0;
+    // Both names in dir. Never replaces an existing file; a change of letter
+    // case alone works; a link is renamed itself.
+    virtual Status rename(const DirHandle& dir, const QString& from, const QString& to) = 0;
+    // Overwrites the target, keeps the source's permission bits; a link in
+    // the target's place is refused, not written through.
+    virtual Status copyFile(const DirHandle& dir, const QString& from, const QString& to) = 0;
+    virtual Status removeFile(const DirHandle& dir, const QString& name) = 0;
+    virtual Result<QByteArray> readWholeFile(const DirHandle& dir, const QString& name) const = 0;
     // Reads a file from its start in pieces of at most pieceSize bytes, until
     // its end or until piece returns false, so no file has to fit in memory.
-    virtual Status readInPieces(const QString& name, std::size_t pieceSize,
+    virtual Status readInPieces(const DirHandle& dir, const QString& name, std::size_t pieceSize,
                                 const std::function<bool(QByteArrayView)>& piece) const = 0;
 
     // Starts a program from an argument vector, no shell, without waiting.
     virtual Status startProgram(const QStringList& argv) = 0;
-    // Opens a file or address with the desktop's associated application.
-    virtual Status openWithShell(const QString& target) = 0;
+    // Opens a URL with the desktop's associated application: a file goes as
+    // its file:// URL, so no name is ever read as an address or an option.
+    virtual Status openWithShell(const QUrl& target) = 0;
     // True for files the list must never start: a launcher, or a file with an
     // execute bit that starts with an ELF header or "#!".
-    virtual bool isProgram(const QString& name) const = 0;
+    virtual bool isProgram(const DirHandle& dir, const QString& name) const = 0;
 };

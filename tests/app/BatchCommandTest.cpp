@@ -36,6 +36,7 @@ class BatchCommandTest : public ::testing::Test {
 protected:
     TempDir out; // outside the listed directory
     TempDir dir; // made current after out
+    DirHandle here = dir.handle();
     FaultyPlatform platform;
     FileListModel list;
     RecordingUi ui;
@@ -131,12 +132,12 @@ TEST_F(BatchCommandTest, SetFileAttributesSetsTheCheckedOnesNormalNotConsulted) 
     run(QStringLiteral("SetFileAttributes Sourcefiles$"));
     EXPECT_TRUE(ui.messages.isEmpty()) << messages().toStdString();
     for (const char* name : {"f1", "f2"})
-        EXPECT_EQ(*platform.attributes(QLatin1String(name)),
+        EXPECT_EQ(*platform.attributes(here, QLatin1String(name)),
                   FileAttribute::ReadOnly | FileAttribute::Hidden | FileAttribute::System);
     controls.readOnly = controls.hidden = controls.system = false;
     controls.normal = false; // nothing checked gives normal
     run(QStringLiteral("SetFileAttributes Sourcefiles$"));
-    EXPECT_EQ(*platform.attributes(QStringLiteral("f1")), FileAttribute::Normal);
+    EXPECT_EQ(*platform.attributes(here, QStringLiteral("f1")), FileAttribute::Normal);
 }
 
 // A template that merely holds a command word runs nothing, not even a program.
@@ -169,10 +170,10 @@ TEST_P(BatchCommandStops, AtTheFirstErrorWithItsMessage) {
     files(names);
     show(names);
     if (c.vanished >= 0) {
-        ASSERT_TRUE(platform.removeFile(decodeFileName(names[c.vanished])));
+        ASSERT_TRUE(platform.removeFile(here, decodeFileName(names[c.vanished])));
     }
     if (c.denied >= 0)
-        platform.failOn(FaultyPlatform::Op::Remove, currentPath(names[c.denied]),
+        platform.failOn(FaultyPlatform::Op::Remove, decodeFileName(names[c.denied]),
                         PlatformError::fromErrno(EACCES));
     run(QString::fromUtf8(c.commandTemplate).replace(QStringLiteral("OUT"), out.path()));
     EXPECT_EQ(ui.messages, QStringList{QString::fromUtf8(c.message)});

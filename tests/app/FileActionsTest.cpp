@@ -70,12 +70,12 @@ TEST(DeleteListedFile, DeletesAtOnceOrSaysItCouldNot) {
     FakeControls controls;
     Workbench bench(platform, list, controls, ui);
     bench.ListRefresh();
-    bench.DeleteListedFile(QStringLiteral("gone.txt"), QStringLiteral("gone.txt"));
+    bench.DeleteListedFile(bench.directory(), QStringLiteral("gone.txt"));
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"keep.txt", "stuck.txt"}));
     EXPECT_EQ(bench.LastIndex(), 1);
     platform.failOn(FaultyPlatform::Op::Remove, QStringLiteral("stuck.txt"),
                     PlatformError::other(EACCES));
-    bench.DeleteListedFile(QStringLiteral("stuck.txt"), QStringLiteral("stuck.txt"));
+    bench.DeleteListedFile(bench.directory(), QStringLiteral("stuck.txt"));
     EXPECT_EQ(ui.messages,
               QStringList{QStringLiteral("Could not Delete stuck.txt, Change Admin Settings")});
     EXPECT_TRUE(dir.exists("stuck.txt"));

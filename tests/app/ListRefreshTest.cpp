@@ -67,12 +67,12 @@ TEST_F(ListRefreshTest, ListsHiddenReadOnlyAndSystemFilesButNoDirectories) {
     dir.makeDir("folder.txt");
     ::symlink("folder", (dir.nativePath() + "/link-to-folder").constData());
     ::symlink("nowhere", (dir.nativePath() + "/dangling").constData());
-    ASSERT_TRUE(platform.setAttributes(QStringLiteral("readonly"), FileAttribute::ReadOnly));
-    ASSERT_TRUE(platform.setAttributes(QStringLiteral("system"), FileAttribute::System));
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("readonly"), FileAttribute::ReadOnly));
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("system"), FileAttribute::System));
     bench.ListRefresh();
-    // A dangling link cannot be read and counts as a file with an empty row.
+    // A dangling link is a file under its own name.
     EXPECT_EQ(bench.LastIndex(), 3);
-    EXPECT_EQ(listedNames(), (QStringList{QString(), QStringLiteral(".hidden"),
+    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral(".hidden"), QStringLiteral("dangling"),
                                           QStringLiteral("readonly"), QStringLiteral("system")}));
     EXPECT_TRUE(list.DesName(0)->startsWith(QStringLiteral("New_Filename_1")));
     EXPECT_EQ(ui.busyDepth, 0);
@@ -138,7 +138,7 @@ TEST_F(ListRefreshTest, RowTextHoldsDatesNameAndGroupedSize) {
     ASSERT_EQ(::truncate((dir.nativePath() + "/big.bin").constData(), 3'000'000'000LL), 0);
     dir.setModified("big.bin", 1700000000);
     const FileStamp created{1600000000, 0};
-    ASSERT_TRUE(platform.setCreationTime(QStringLiteral("big.bin"), created));
+    ASSERT_TRUE(platform.setCreationTime(here, QStringLiteral("big.bin"), created));
     bench.ListRefresh();
     ASSERT_EQ(bench.LastIndex(), 0);
     const QString expected = generalDateText(localValueFromStamp(created)) + QLatin1Char(',') +
@@ -147,7 +147,7 @@ TEST_F(ListRefreshTest, RowTextHoldsDatesNameAndGroupedSize) {
                              QLocale::system().toString(3'000'000'000LL);
     EXPECT_EQ(list.GetText(0)->toStdString(), expected.toStdString());
     EXPECT_EQ(list.cellText(FileListModel::Date1Column, 0),
-              generalDateText(GetCreationDate(platform, QStringLiteral("big.bin"))));
+              generalDateText(GetCreationDate(platform, here, QStringLiteral("big.bin"))));
 }
 
 TEST_F(ListRefreshTest, AwkwardNamesAreListedUnderTheirExactNames) {
@@ -161,7 +161,7 @@ TEST_F(ListRefreshTest, AwkwardNamesAreListedUnderTheirExactNames) {
         const QString shown = *list.SourceName(p);
         const QByteArray bytes = encodeFileName(shown);
         EXPECT_TRUE(names.contains(bytes)) << shown.toStdString();
-        EXPECT_EQ(*platform.readWholeFile(shown), bytes);
+        EXPECT_EQ(*platform.readWholeFile(here, shown), bytes);
     }
 }
 

@@ -29,6 +29,7 @@ namespace {
 class MarquentTest : public ::testing::Test {
 protected:
     TempDir dir;
+    DirHandle here = dir.handle();
     FaultyPlatform platform;
     RecordingUi ui;
     std::unique_ptr<Marquent> window;
@@ -288,7 +289,7 @@ TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
     QTest::mouseClick(window->Command1, Qt::LeftButton);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"Holiday 1.txt", "Holiday 2.txt"}));
     for (const QByteArray& name : dir.names())
-        EXPECT_EQ(*platform.attributes(QString::fromUtf8(name)), FileAttribute::ReadOnly);
+        EXPECT_EQ(*platform.attributes(here, QString::fromUtf8(name)), FileAttribute::ReadOnly);
     EXPECT_EQ(window->Command1->text(), QStringLiteral("Start Renaming"));
     EXPECT_TRUE(window->Command1->isEnabled());
     EXPECT_TRUE(window->Undo_Rename->isEnabled());
@@ -334,7 +335,7 @@ TEST_F(MarquentTest, ClickThenDelDeletesTheFileNamedInTheItemEvenAfterASort) {
     EXPECT_FALSE(window->DeleteFileMenu->isVisible());
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("c.txt")}));
 
-    platform.failOn(FaultyPlatform::Op::Remove, dir.path() + QStringLiteral("/a.txt"),
+    platform.failOn(FaultyPlatform::Op::Remove, QStringLiteral("a.txt"),
                     PlatformError::other(EACCES));
     clickLine(positionOf(QStringLiteral("a.txt")));
     window->DeleteFileMenu->trigger();
@@ -355,20 +356,23 @@ TEST_F(MarquentTest, DelAfterADirectoryChangeStillDeletesTheClickedFile) {
 }
 
 TEST_F(MarquentTest, DoubleClickOpensPreviewsOrLeavesProgramsAlone) {
-    for (const char* name :
-         {"readme.txt", "photo.png", "setup.exe", "app.desktop", "fake.jpg", "on-fat.doc"})
+    const QList<const char*> opened{"readme.txt",        "photo.png",      "on-fat.doc",
+                                    "http:evil.example", "mailto:someone", "--manual"};
+    for (const char* name : opened + QList<const char*>{"setup.exe", "app.desktop", "fake.jpg"})
         dir.touch(name, "not really");
     dir.touch("run.sh", "#!/bin/sh\n");
     // As every file on a FAT mount: execute bits, yet a document.
     for (const char* name : {"run.sh", "on-fat.doc"})
         ::chmod((dir.nativePath() + '/' + name).constData(), 0755);
     open();
-    for (const char* name :
-         {"readme.txt", "photo.png", "setup.exe", "run.sh", "app.desktop", "on-fat.doc"})
+    for (const char* name : opened + QList<const char*>{"setup.exe", "run.sh", "app.desktop"})
         clickLine(positionOf(QLatin1String(name)), true);
-    EXPECT_EQ(platform.shellOpened,
-              (QStringList{QStringLiteral("readme.txt"), QStringLiteral("photo.png"),
-                           QStringLiteral("on-fat.doc")}));
+    // The opener gets the full path as a file URL: no name reads as an
+    // address or an option.
+    QStringList urls;
+    for (const char* name : opened)
+        urls << QStringLiteral("file://") + dir.path() + QLatin1Char('/') + QLatin1String(name);
+    EXPECT_EQ(platform.shellOpened, urls);
     clickLine(positionOf(QStringLiteral("fake.jpg")), true);
     PicShow* preview = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -392,7 +396,7 @@ TEST_F(MarquentTest, APickedModifiedDateReachesEveryFileAndADirectoryChangeClear
     EXPECT_EQ(window->list().cellText(FileListModel::Date2Column, 1), picked);
     QTest::mouseClick(window->Command1, Qt::LeftButton);
     for (const char* name : {"New_Filename_1.txt", "New_Filename_2.txt"})
-        EXPECT_EQ(platform.fileTimes(QLatin1String(name))->modified.seconds,
+        EXPECT_EQ(platform.fileTimes(here, QLatin1String(name))->modified.seconds,
                   stampFromLocal(when)->seconds)
             << name;
     emit window->dirList->directoryClicked(dir.path() + QStringLiteral("/sub"));

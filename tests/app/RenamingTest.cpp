@@ -30,7 +30,7 @@ protected:
         bench.StartRenaming();
     }
     std::uint32_t attributesOf(const char* name) {
-        return *platform.attributes(QString::fromUtf8(name));
+        return *platform.attributes(here, QString::fromUtf8(name));
     }
 };
 
@@ -71,7 +71,7 @@ class RenamingAttributes : public RenamingTest,
 TEST_P(RenamingAttributes, SetsTheCheckedAttributes) {
     const AttributeCase& c = GetParam();
     files({"f.txt"});
-    ASSERT_TRUE(platform.setAttributes(QStringLiteral("f.txt"),
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("f.txt"),
                                        FileAttribute::ReadOnly | FileAttribute::Archive));
     controls.Text1 = QStringLiteral("Same");
     bench.patternChosen();
@@ -104,7 +104,7 @@ TEST_F(RenamingTest, HeaderDatesReachTheFiles) {
     controls.date1 = generalDateText(dateTimeValue({2019, 1, 1, 0, 0, 0}));
     controls.date2 = generalDateText(dateTimeValue(when));
     listAndRename();
-    const FileTimes times = *platform.fileTimes(QStringLiteral("New_Filename_1.txt"));
+    const FileTimes times = *platform.fileTimes(here, QStringLiteral("New_Filename_1.txt"));
     EXPECT_EQ(times.modified.seconds, stampFromLocal(when)->seconds);
     EXPECT_EQ(times.creation.seconds, stampFromLocal({2019, 1, 1, 0, 0, 0})->seconds);
 }

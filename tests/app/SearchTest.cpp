@@ -154,7 +154,7 @@ TEST_F(SearchTest, ContentHitsBecomeTheListingNumberedAndNamedAnew) {
                {"c", "0123456789needle"}, // at the end, many pieces in
                {"b", "nee"},
                {"a", QByteArray("abc\0needle\xff", 11)}});
-    ASSERT_TRUE(platform.removeFile(QStringLiteral("gone")));
+    ASSERT_TRUE(platform.removeFile(here, QStringLiteral("gone")));
     search(Scope::FileContents, "needle");
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(shown(), (QList<QByteArray>{"d", "c", "a"}));

@@ -45,8 +45,11 @@ public:
         reverseOrder(model);
     }
 
+    // The listed directory opened as the listing opens it.
+    DirHandle handle() const { return platform.openDirectory(directory()).value(); }
+
     Listing listing() const {
-        auto read = readListing(model, platform, directory());
+        auto read = readListing(model, platform, handle());
         if (!std::holds_alternative<Listing>(read))
             throw std::runtime_error("listing not readable");
         return std::get<Listing>(std::move(read));

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     FailingUi ui;
     for (const char* type : {"csv", "rtf", "xls"}) {
         ScriptedPrompt prompt(SaveTarget{decodeFileName(argv[1]), QString::fromLatin1(type)});
-        SaveSource(model, systemPlatform(), prompt, ui, 15);
+        SaveSource(model, systemPlatform(), DirHandle(), prompt, ui, 15);
     }
     return 0;
 }

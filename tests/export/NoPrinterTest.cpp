@@ -12,6 +12,6 @@ TEST(NoPrinter, PrintingShowsTheMessageOnce) {
     FileListModel empty;
     LinuxPlatform platform;
     RecordingExportUi ui;
-    PrintSource(empty, platform, ui);
+    PrintSource(empty, platform, DirHandle(), ui);
     EXPECT_EQ(ui.events, QStringList{kPrinterErrorMessage});
 }

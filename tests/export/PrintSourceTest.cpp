@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(PrintSourceTest, PrintsTitleHeadingsAndEveryRowInDisplayOrderAtTheColumns) {
-    PrintSource(fixture.model, fixture.platform, ui, printer);
+    PrintSource(fixture.model, fixture.platform, fixture.handle(), ui, printer);
     EXPECT_TRUE(ui.events.isEmpty());
 
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
@@ -147,7 +147,7 @@ TEST_F(PrintSourceTest, PrintsTitleHeadingsAndEveryRowInDisplayOrderAtTheColumns
 }
 
 TEST_F(PrintSourceTest, TitleAndHeadingsAreBoldAndTheRowsAreNot) {
-    PrintSource(fixture.model, fixture.platform, ui, printer);
+    PrintSource(fixture.model, fixture.platform, fixture.handle(), ui, printer);
     QProcess fonts;
     fonts.start(u"pdffonts"_s, {pdf});
     ASSERT_TRUE(fonts.waitForFinished(60000));
@@ -160,13 +160,13 @@ TEST_F(PrintSourceTest, TitleAndHeadingsAreBoldAndTheRowsAreNot) {
 
 TEST_F(PrintSourceTest, APrinterThatFailsShowsTheMessageOnce) {
     printer.setOutputFileName(fixture.dir.path() + u"/missing/listing.pdf"_s);
-    PrintSource(fixture.model, fixture.platform, ui, printer);
+    PrintSource(fixture.model, fixture.platform, fixture.handle(), ui, printer);
     EXPECT_EQ(ui.events, QStringList{kPrinterErrorMessage});
 }
 
 TEST_F(PrintSourceTest, AFileGoneSinceTheListingShowsItsDiskErrorAndPrintsNothing) {
-    ASSERT_TRUE(fixture.platform.removeFile(u"file-7.txt"_s));
-    PrintSource(fixture.model, fixture.platform, ui, printer);
+    ASSERT_TRUE(fixture.platform.removeFile(fixture.handle(), u"file-7.txt"_s));
+    PrintSource(fixture.model, fixture.platform, fixture.handle(), ui, printer);
     EXPECT_EQ(ui.events,
               (QStringList{u"<pointer reset>"_s, u"File or drive may be dammaged 53"_s}));
     EXPECT_FALSE(QFile::exists(pdf));

@@ -34,7 +34,7 @@ protected:
     QStringList saveAs(const QString& path, const QString& type) {
         ScriptedPrompt prompt(SaveTarget{path, type});
         RecordingExportUi ui;
-        SaveSource(fixture.model, fixture.platform, prompt, ui, 15);
+        SaveSource(fixture.model, fixture.platform, fixture.handle(), prompt, ui, 15);
         EXPECT_EQ(prompt.asked, 1);
         return ui.events;
     }
@@ -45,7 +45,7 @@ protected:
 TEST_F(SaveSourceTest, ACancelledPromptWritesAndShowsNothing) {
     ScriptedPrompt prompt(std::nullopt);
     RecordingExportUi ui;
-    SaveSource(fixture.model, fixture.platform, prompt, ui, 15);
+    SaveSource(fixture.model, fixture.platform, fixture.handle(), prompt, ui, 15);
     EXPECT_EQ(prompt.asked, 1);
     EXPECT_TRUE(ui.events.isEmpty());
     EXPECT_EQ(fixture.dir.names(), QList<QByteArray>{"listed"});

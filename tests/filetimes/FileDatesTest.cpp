@@ -13,6 +13,7 @@ namespace {
 class FileDatesTest : public ::testing::Test {
 protected:
     TempDir dir;
+    DirHandle here = dir.handle();
     LinuxPlatform platform;
     static constexpr std::time_t kOld = 946684800; // 2000-01-01T00:00:00Z
 
@@ -20,54 +21,56 @@ protected:
         dir.touch("f.txt", "data");
         dir.setModified("f.txt", kOld);
         // A known creation time that differs from what the new dates set.
-        ASSERT_TRUE(platform.setCreationTime(QStringLiteral("f.txt"), FileStamp{kOld, 0}));
+        ASSERT_TRUE(platform.setCreationTime(here, QStringLiteral("f.txt"), FileStamp{kOld, 0}));
     }
-    FileTimes times() const { return *platform.fileTimes(QStringLiteral("f.txt")); }
+    FileTimes times() const { return *platform.fileTimes(here, QStringLiteral("f.txt")); }
     static QString text(const CivilDateTime& c) { return generalDateText(dateTimeValue(c)); }
     static std::int64_t localStamp(const CivilDateTime& c) { return stampFromLocal(c)->seconds; }
 };
 
 TEST_F(FileDatesTest, OnlyTheModifiedText) {
     const CivilDateTime when{2024, 7, 14, 10, 20, 30};
-    EXPECT_EQ(SetFileDates(platform, QStringLiteral("f.txt"), {}, text(when)).value(), true);
+    EXPECT_EQ(SetFileDates(platform, here, QStringLiteral("f.txt"), {}, text(when)).value(), true);
     EXPECT_EQ(times().modified.seconds, localStamp(when));
     EXPECT_EQ(times().creation.seconds, kOld);
 }
 
 TEST_F(FileDatesTest, OnlyTheCreationText) {
     const CivilDateTime when{2023, 1, 2, 3, 4, 5};
-    EXPECT_EQ(SetFileDates(platform, QStringLiteral("f.txt"), text(when), {}).value(), true);
+    EXPECT_EQ(SetFileDates(platform, here, QStringLiteral("f.txt"), text(when), {}).value(), true);
     EXPECT_EQ(times().creation.seconds, localStamp(when));
     EXPECT_EQ(times().modified.seconds, kOld);
-    EXPECT_EQ(civilDateTime(GetCreationDate(platform, QStringLiteral("f.txt"))), when);
+    EXPECT_EQ(civilDateTime(GetCreationDate(platform, here, QStringLiteral("f.txt"))), when);
 }
 
 TEST_F(FileDatesTest, ADateWithoutTimeIsLocalMidnight) {
     const QString dateOnly = systemDateText().shortDate(dateTimeValue({2022, 5, 6, 0, 0, 0}));
-    EXPECT_EQ(SetFileDates(platform, QStringLiteral("f.txt"), dateOnly, dateOnly).value(), true);
+    EXPECT_EQ(SetFileDates(platform, here, QStringLiteral("f.txt"), dateOnly, dateOnly).value(),
+              true);
     EXPECT_EQ(times().modified.seconds, localStamp({2022, 5, 6, 0, 0, 0}));
     EXPECT_EQ(times().creation.seconds, localStamp({2022, 5, 6, 0, 0, 0}));
 }
 
 TEST_F(FileDatesTest, BothEmptyReturnsFalseAfterClearingAttributes) {
-    ASSERT_TRUE(platform.setAttributes(QStringLiteral("f.txt"),
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("f.txt"),
                                        FileAttribute::ReadOnly | FileAttribute::Archive));
-    EXPECT_EQ(SetFileDates(platform, QStringLiteral("f.txt"), {}, {}).value(), false);
-    EXPECT_EQ(*platform.attributes(QStringLiteral("f.txt")), FileAttribute::Normal);
+    EXPECT_EQ(SetFileDates(platform, here, QStringLiteral("f.txt"), {}, {}).value(), false);
+    EXPECT_EQ(*platform.attributes(here, QStringLiteral("f.txt")), FileAttribute::Normal);
     EXPECT_EQ(times().modified.seconds, kOld);
 }
 
 TEST_F(FileDatesTest, HiddenOrMissingFilesAreLeftAlone) {
-    ASSERT_TRUE(platform.setAttributes(QStringLiteral("f.txt"), FileAttribute::Hidden));
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("f.txt"), FileAttribute::Hidden));
     const QString when = text({2024, 7, 14, 10, 20, 30});
-    EXPECT_EQ(SetFileDates(platform, QStringLiteral("f.txt"), when, when).value(), false);
-    EXPECT_EQ(*platform.attributes(QStringLiteral("f.txt")), FileAttribute::Hidden);
+    EXPECT_EQ(SetFileDates(platform, here, QStringLiteral("f.txt"), when, when).value(), false);
+    EXPECT_EQ(*platform.attributes(here, QStringLiteral("f.txt")), FileAttribute::Hidden);
     EXPECT_EQ(times().modified.seconds, kOld);
-    EXPECT_EQ(SetFileDates(platform, QStringLiteral("missing"), when, when).value(), false);
+    EXPECT_EQ(SetFileDates(platform, here, QStringLiteral("missing"), when, when).value(), false);
 }
 
 TEST_F(FileDatesTest, UnreadableFileShowsThe1601Date) {
-    EXPECT_EQ(GetCreationDate(platform, QStringLiteral("missing")), unreadableCreationValue());
+    EXPECT_EQ(GetCreationDate(platform, here, QStringLiteral("missing")),
+              unreadableCreationValue());
 }
 
 TEST(FormatDate, FixedPatternsAndTheShortDate) {

@@ -35,6 +35,7 @@ constexpr std::uint64_t kServerCreation = 0x01dd98f11ffefdddULL;
 class DosAttribReadBack : public ::testing::Test {
 protected:
     TempDir dir;
+    DirHandle here = dir.handle();
     LinuxPlatform platform;
 
     QByteArray path(const char* name) const { return dir.nativePath() + '/' + name; }
@@ -71,12 +72,12 @@ TEST_F(DosAttribReadBack, SettingHiddenOnTheServersRecordKeepsItsCreationTime) {
               0);
     ::chmod(path("y.txt").constData(), 0444);
     const QString file = QStringLiteral("y.txt");
-    EXPECT_EQ(*platform.attributes(file), FileAttribute::ReadOnly | FileAttribute::Archive);
-    EXPECT_EQ(platform.fileTimes(file)->creation,
+    EXPECT_EQ(*platform.attributes(here, file), FileAttribute::ReadOnly | FileAttribute::Archive);
+    EXPECT_EQ(platform.fileTimes(here, file)->creation,
               FileStamp::fromNtTime(std::int64_t(kServerCreation)));
 
-    ASSERT_TRUE(platform.setAttributes(file, FileAttribute::Hidden));
-    EXPECT_EQ(*platform.attributes(file), FileAttribute::Hidden);
+    ASSERT_TRUE(platform.setAttributes(here, file, FileAttribute::Hidden));
+    EXPECT_EQ(*platform.attributes(here, file), FileAttribute::Hidden);
     QString skipReason;
     const QString fields = unpack(record("y.txt"), skipReason);
     if (fields.isEmpty())
@@ -87,8 +88,8 @@ TEST_F(DosAttribReadBack, SettingHiddenOnTheServersRecordKeepsItsCreationTime) {
 TEST_F(DosAttribReadBack, OurOwnRecordReadsWithItsCreationTime) {
     dir.touch("n.txt");
     const FileStamp when{1000000000, 0};
-    ASSERT_TRUE(platform.setCreationTime(QStringLiteral("n.txt"), when));
-    ASSERT_TRUE(platform.setAttributes(QStringLiteral("n.txt"),
+    ASSERT_TRUE(platform.setCreationTime(here, QStringLiteral("n.txt"), when));
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("n.txt"),
                                        FileAttribute::ReadOnly | FileAttribute::System));
     QString skipReason;
     const QString fields = unpack(record("n.txt"), skipReason);

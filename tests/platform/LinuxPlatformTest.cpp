@@ -17,6 +17,7 @@ namespace {
 class LinuxPlatformTest : public ::testing::Test {
 protected:
     TempDir dir;
+    DirHandle here = dir.handle();
     LinuxPlatform platform;
 
     static QString name(const QByteArray& bytes) { return decodeFileName(bytes); }
@@ -41,7 +42,7 @@ TEST_F(LinuxPlatformTest, EnumeratesEveryEntryButTheDots) {
     dir.touch("caf\xe9|x");
     dir.makeDir("folder");
     QMap<QByteArray, DirEntry> seen;
-    ASSERT_TRUE(platform.enumerate(dir.path(), [&](const DirEntry& e) {
+    ASSERT_TRUE(platform.enumerate(here, [&](const DirEntry& e) {
         seen.insert(encodeFileName(e.name), e);
         return true;
     }));
@@ -52,7 +53,7 @@ TEST_F(LinuxPlatformTest, EnumeratesEveryEntryButTheDots) {
     EXPECT_TRUE(seen["a.txt"].modified && seen["a.txt"].creation);
 
     int visits = 0;
-    ASSERT_TRUE(platform.enumerate(dir.path(), [&](const DirEntry&) { return ++visits < 2; }));
+    ASSERT_TRUE(platform.enumerate(here, [&](const DirEntry&) { return ++visits < 2; }));
     EXPECT_EQ(visits, 2);
 }
 
@@ -78,8 +79,8 @@ TEST_F(LinuxPlatformTest, EveryAttributeCombinationRoundTrips) {
     const QString file = QStringLiteral("f.txt");
     for (std::uint32_t bits = 0; bits < 64; ++bits) {
         const std::uint32_t settable = bits & FileAttribute::Settable;
-        ASSERT_TRUE(platform.setAttributes(file, settable)) << bits;
-        EXPECT_EQ(*platform.attributes(file), settable) << bits;
+        ASSERT_TRUE(platform.setAttributes(here, file, settable)) << bits;
+        EXPECT_EQ(*platform.attributes(here, file), settable) << bits;
         const bool writable = modeOf("f.txt") & 0222;
         EXPECT_EQ(writable, !(settable & FileAttribute::ReadOnly)) << bits;
     }
@@ -89,22 +90,22 @@ TEST_F(LinuxPlatformTest, ReadOnlyFollowsTheWriteBitsAndHiddenTheLeadingDot) {
     dir.touch("locked", "x");
     dir.touch(".dotfile");
     ::chmod((dir.nativePath() + "/locked").constData(), 0444);
-    EXPECT_EQ(*platform.attributes(QStringLiteral("locked")), FileAttribute::ReadOnly);
-    EXPECT_EQ(*platform.attributes(QStringLiteral(".dotfile")), FileAttribute::Hidden);
-    ASSERT_TRUE(platform.setAttributes(QStringLiteral("locked"), FileAttribute::Archive));
+    EXPECT_EQ(*platform.attributes(here, QStringLiteral("locked")), FileAttribute::ReadOnly);
+    EXPECT_EQ(*platform.attributes(here, QStringLiteral(".dotfile")), FileAttribute::Hidden);
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("locked"), FileAttribute::Archive));
     EXPECT_EQ(modeOf("locked"), mode_t(0644));
-    EXPECT_FALSE(platform.isNormalFile(QStringLiteral(".dotfile")));
-    ASSERT_TRUE(platform.setAttributes(QStringLiteral("locked"), FileAttribute::System));
-    EXPECT_FALSE(platform.isNormalFile(QStringLiteral("locked")));
-    EXPECT_FALSE(platform.isNormalFile(QStringLiteral("missing")));
+    EXPECT_FALSE(platform.isNormalFile(here, QStringLiteral(".dotfile")));
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("locked"), FileAttribute::System));
+    EXPECT_FALSE(platform.isNormalFile(here, QStringLiteral("locked")));
+    EXPECT_FALSE(platform.isNormalFile(here, QStringLiteral("missing")));
 }
 
 TEST_F(LinuxPlatformTest, SettingAttributesKeepsTheStoredCreationTime) {
     dir.touch("f");
     const FileStamp when{1000000000, 0};
-    ASSERT_TRUE(platform.setCreationTime(QStringLiteral("f"), when));
-    ASSERT_TRUE(platform.setAttributes(QStringLiteral("f"), FileAttribute::Hidden));
-    EXPECT_EQ(platform.fileTimes(QStringLiteral("f"))->creation, when);
+    ASSERT_TRUE(platform.setCreationTime(here, QStringLiteral("f"), when));
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("f"), FileAttribute::Hidden));
+    EXPECT_EQ(platform.fileTimes(here, QStringLiteral("f"))->creation, when);
     char blob[128];
     const ssize_t length =
         ::getxattr((dir.nativePath() + "/f").constData(), kDosAttribName, blob, sizeof blob);
@@ -123,33 +124,34 @@ TEST_F(LinuxPlatformTest, TheOwnerChangesAReadOnlyFilesAttributesAndCreationTime
          {FileAttribute::ReadOnly | FileAttribute::Hidden,
           FileAttribute::ReadOnly | FileAttribute::System,
           FileAttribute::ReadOnly | FileAttribute::Archive, FileAttribute::ReadOnly}) {
-        ASSERT_TRUE(platform.setAttributes(file, attributes)) << attributes;
-        EXPECT_EQ(*platform.attributes(file), attributes);
+        ASSERT_TRUE(platform.setAttributes(here, file, attributes)) << attributes;
+        EXPECT_EQ(*platform.attributes(here, file), attributes);
         EXPECT_EQ(modeOf("locked"), mode_t(0444)) << attributes;
     }
     const FileStamp when{1000000000, 0};
-    ASSERT_TRUE(platform.setCreationTime(file, when));
-    EXPECT_EQ(platform.fileTimes(file)->creation, when);
+    ASSERT_TRUE(platform.setCreationTime(here, file, when));
+    EXPECT_EQ(platform.fileTimes(here, file)->creation, when);
     EXPECT_EQ(modeOf("locked"), mode_t(0444));
-    ASSERT_TRUE(platform.setAttributes(file, FileAttribute::Hidden));
+    ASSERT_TRUE(platform.setAttributes(here, file, FileAttribute::Hidden));
     EXPECT_EQ(modeOf("locked"), mode_t(0644));
-    EXPECT_EQ(platform.fileTimes(file)->creation, when);
+    EXPECT_EQ(platform.fileTimes(here, file)->creation, when);
 }
 
 TEST_F(LinuxPlatformTest, RenameReportsTheThreeErrorKindsAndNeverReplaces) {
     dir.touch("a", "first");
     dir.touch("b", "second");
-    EXPECT_EQ(platform.rename(QStringLiteral("a"), QStringLiteral("b")).kind(),
+    EXPECT_EQ(platform.rename(here, QStringLiteral("a"), QStringLiteral("b")).kind(),
               ErrorKind::FileExists);
     EXPECT_EQ(dir.read("b"), "second");
-    EXPECT_EQ(platform.rename(QStringLiteral("missing"), QStringLiteral("c")).kind(),
+    EXPECT_EQ(platform.rename(here, QStringLiteral("missing"), QStringLiteral("c")).kind(),
               ErrorKind::FileNotFound);
-    const Status tooLong = platform.rename(QStringLiteral("a"), QString(300, QLatin1Char('x')));
+    const Status tooLong =
+        platform.rename(here, QStringLiteral("a"), QString(300, QLatin1Char('x')));
     EXPECT_EQ(tooLong.kind(), ErrorKind::Other);
     EXPECT_EQ(tooLong.error().code, ENAMETOOLONG);
 
-    ASSERT_TRUE(platform.rename(QStringLiteral("a"), QStringLiteral("A")));
-    ASSERT_TRUE(platform.rename(QStringLiteral("A"), name("x\xff y|z")));
+    ASSERT_TRUE(platform.rename(here, QStringLiteral("a"), QStringLiteral("A")));
+    ASSERT_TRUE(platform.rename(here, QStringLiteral("A"), name("x\xff y|z")));
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"b", "x\xff y|z"}));
     EXPECT_EQ(dir.read("x\xff y|z"), "first");
 }
@@ -158,23 +160,24 @@ TEST_F(LinuxPlatformTest, CopyOverwritesAndKeepsPermissionsButNeverOntoItself) {
     dir.touch("src", "new content");
     dir.touch("dst", "old");
     ::chmod((dir.nativePath() + "/src").constData(), 0640);
-    ASSERT_TRUE(platform.copyFile(QStringLiteral("src"), QStringLiteral("dst")));
+    ASSERT_TRUE(platform.copyFile(here, QStringLiteral("src"), QStringLiteral("dst")));
     EXPECT_EQ(dir.read("dst"), "new content");
     EXPECT_EQ(modeOf("dst"), mode_t(0640));
-    EXPECT_FALSE(platform.copyFile(QStringLiteral("src"), QStringLiteral("./src")));
+    EXPECT_FALSE(platform.copyFile(here, QStringLiteral("src"), QStringLiteral("./src")));
     EXPECT_EQ(dir.read("src"), "new content");
-    EXPECT_EQ(platform.copyFile(QStringLiteral("none"), QStringLiteral("x")).kind(),
+    EXPECT_EQ(platform.copyFile(here, QStringLiteral("none"), QStringLiteral("x")).kind(),
               ErrorKind::FileNotFound);
 }
 
 TEST_F(LinuxPlatformTest, RemoveAndReadWholeFile) {
     dir.touch("\xfe-data", QByteArray("a\0b", 3));
-    EXPECT_EQ(*platform.readWholeFile(name("\xfe-data")), QByteArray("a\0b", 3));
-    EXPECT_EQ(*platform.fileLength(name("\xfe-data")), 3);
-    ASSERT_TRUE(platform.removeFile(name("\xfe-data")));
+    EXPECT_EQ(*platform.readWholeFile(here, name("\xfe-data")), QByteArray("a\0b", 3));
+    EXPECT_EQ(*platform.fileLength(here, name("\xfe-data")), 3);
+    ASSERT_TRUE(platform.removeFile(here, name("\xfe-data")));
     EXPECT_FALSE(dir.exists("\xfe-data"));
-    EXPECT_EQ(platform.removeFile(QStringLiteral("gone")).kind(), ErrorKind::FileNotFound);
-    EXPECT_EQ(platform.readWholeFile(QStringLiteral("gone")).error().kind, ErrorKind::FileNotFound);
+    EXPECT_EQ(platform.removeFile(here, QStringLiteral("gone")).kind(), ErrorKind::FileNotFound);
+    EXPECT_EQ(platform.readWholeFile(here, QStringLiteral("gone")).error().kind,
+              ErrorKind::FileNotFound);
 }
 
 TEST_F(LinuxPlatformTest, StartsProgramsFromAnArgumentVectorWithoutAShell) {
@@ -219,9 +222,97 @@ TEST_F(LinuxPlatformTest, ProgramsAreLaunchersOrExecutablesThatStartAsPrograms) 
     // A pipe with execute bits is no program, and asking must not block.
     ASSERT_EQ(::mkfifo((dir.nativePath() + "/pipe").constData(), 0755), 0);
     for (const Row& row : rows)
-        EXPECT_EQ(platform.isProgram(QLatin1String(row.name)), row.program) << row.name;
-    EXPECT_FALSE(platform.isProgram(QStringLiteral("pipe")));
-    EXPECT_FALSE(platform.isProgram(QStringLiteral("missing")));
+        EXPECT_EQ(platform.isProgram(here, QLatin1String(row.name)), row.program) << row.name;
+    EXPECT_FALSE(platform.isProgram(here, QStringLiteral("pipe")));
+    EXPECT_FALSE(platform.isProgram(here, QStringLiteral("missing")));
+}
+
+TEST_F(LinuxPlatformTest, AHandleKeepsItsDirectoryWhenTheCurrentOneChangesOrItsPathMoves) {
+    dir.makeDir("listed");
+    dir.makeDir("elsewhere");
+    dir.touch("listed/a", "listed");
+    dir.touch("elsewhere/a", "elsewhere");
+    const DirHandle listed = *platform.openDirectory(dir.path() + QStringLiteral("/listed"));
+    ASSERT_TRUE(platform.changeDirectory(dir.path() + QStringLiteral("/elsewhere")));
+    ASSERT_TRUE(platform.rename(listed, QStringLiteral("a"), QStringLiteral("b")));
+    // The path now leads to another directory of the same name.
+    ASSERT_EQ(::rename((dir.nativePath() + "/listed").constData(),
+                       (dir.nativePath() + "/moved").constData()),
+              0);
+    dir.makeDir("listed");
+    dir.touch("listed/b", "impostor");
+    EXPECT_FALSE(listed.pathStillLeadsHere());
+    ASSERT_TRUE(platform.setAttributes(listed, QStringLiteral("b"), FileAttribute::ReadOnly));
+    EXPECT_EQ(*platform.fileLength(listed, QStringLiteral("b")), 6);
+    QStringList names;
+    ASSERT_TRUE(platform.enumerate(listed, [&](const DirEntry& e) {
+        names << e.name;
+        return true;
+    }));
+    EXPECT_EQ(names, QStringList{QStringLiteral("b")});
+    ASSERT_TRUE(platform.removeFile(listed, QStringLiteral("b")));
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"elsewhere", "listed", "moved"}));
+    EXPECT_EQ(dir.read("elsewhere/a"), "elsewhere");
+    EXPECT_EQ(dir.read("listed/b"), "impostor");
+    EXPECT_EQ(modeOf("listed/b") & 0200, mode_t(0200));
+    EXPECT_FALSE(dir.exists("moved/b"));
+}
+
+TEST_F(LinuxPlatformTest, LinksAreEntriesOfTheirOwnAndNothingIsWrittenThroughThem) {
+    dir.makeDir("outside");
+    dir.makeDir("listed");
+    dir.touch("outside/secret.txt", "secret");
+    dir.setModified("outside/secret.txt", 946684800); // 2000-01-01
+    ::chmod((dir.nativePath() + "/outside/secret.txt").constData(), 0444);
+    const QByteArray listedPath = dir.nativePath() + "/listed/";
+    ASSERT_EQ(::symlink("../outside/secret.txt", (listedPath + "link.txt").constData()), 0);
+    ASSERT_EQ(::symlink("nowhere", (listedPath + "dangling").constData()), 0);
+    ASSERT_EQ(::symlink("loop", (listedPath + "loop").constData()), 0);
+    const DirHandle listed = *platform.openDirectory(dir.path() + QStringLiteral("/listed"));
+
+    QMap<QString, DirEntry> seen;
+    ASSERT_TRUE(platform.enumerate(listed, [&](const DirEntry& e) {
+        seen.insert(e.name, e);
+        return true;
+    }));
+    ASSERT_EQ(seen.keys(), (QStringList{QStringLiteral("dangling"), QStringLiteral("link.txt"),
+                                        QStringLiteral("loop")}));
+    EXPECT_EQ(*seen[QStringLiteral("link.txt")].size, 6); // the target's
+    EXPECT_EQ(seen[QStringLiteral("link.txt")].modified->seconds, 946684800);
+    EXPECT_EQ(*seen[QStringLiteral("dangling")].size, 7); // the link's own
+    EXPECT_TRUE(seen[QStringLiteral("loop")].modified && seen[QStringLiteral("loop")].creation);
+
+    const QString link = QStringLiteral("link.txt");
+    for (std::uint32_t attributes : {FileAttribute::Normal, FileAttribute::Hidden}) {
+        const Status set = platform.setAttributes(listed, link, attributes);
+        ASSERT_FALSE(set);
+        EXPECT_EQ(set.kind(), ErrorKind::Other);
+    }
+    EXPECT_FALSE(platform.setCreationTime(listed, link, FileStamp{1577836800, 0}));
+    (void)platform.setModifiedTime(listed, link, FileStamp{1577836800, 0});
+    dir.touch("source", "copied");
+    EXPECT_EQ(platform.copyFile(listed, dir.path() + QStringLiteral("/source"), link).kind(),
+              ErrorKind::Other);
+    ASSERT_TRUE(platform.rename(listed, link, QStringLiteral("renamed.txt")));
+
+    EXPECT_EQ(modeOf("outside/secret.txt"), mode_t(0444));
+    EXPECT_EQ(dir.read("outside/secret.txt"), "secret");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir.nativePath() + "/outside/secret.txt").constData(), &st), 0);
+    EXPECT_EQ(st.st_mtime, 946684800);
+    EXPECT_EQ(::getxattr((dir.nativePath() + "/outside/secret.txt").constData(), kDosAttribName,
+                         nullptr, 0),
+              -1);
+    EXPECT_TRUE(dir.exists("listed/renamed.txt"));
+}
+
+TEST_F(LinuxPlatformTest, ShellOpenGetsFileUrlsThatKeepEveryByte) {
+    EXPECT_EQ(fileUrl(QStringLiteral("/d/http:evil.example")).toString(QUrl::FullyEncoded),
+              QStringLiteral("file:///d/http:evil.example"));
+    EXPECT_EQ(fileUrl(QStringLiteral("/d/--manual")).toString(QUrl::FullyEncoded),
+              QStringLiteral("file:///d/--manual"));
+    const QUrl odd = fileUrl(name("/d/a b#?%\xff"));
+    EXPECT_EQ(odd.toString(QUrl::FullyEncoded), QStringLiteral("file:///d/a%20b%23%3F%25%FF"));
 }
 
 } // namespace

@@ -21,34 +21,35 @@ public:
 
     void failOn(Op op, const QString& name, PlatformError error) { faults_[{op, name}] = error; }
 
-    Status setAttributes(const QString& name, std::uint32_t attributes) override {
+    Status setAttributes(const DirHandle& dir, const QString& name,
+                         std::uint32_t attributes) override {
         return fault(Op::SetAttributes, name,
-                     [&] { return LinuxPlatform::setAttributes(name, attributes); });
+                     [&] { return LinuxPlatform::setAttributes(dir, name, attributes); });
     }
-    Status rename(const QString& from, const QString& to) override {
-        return fault(Op::Rename, from, [&] { return LinuxPlatform::rename(from, to); });
+    Status rename(const DirHandle& dir, const QString& from, const QString& to) override {
+        return fault(Op::Rename, from, [&] { return LinuxPlatform::rename(dir, from, to); });
     }
-    Status setModifiedTime(const QString& name, FileStamp when) override {
+    Status setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) override {
         return fault(Op::SetModifiedTime, name,
-                     [&] { return LinuxPlatform::setModifiedTime(name, when); });
+                     [&] { return LinuxPlatform::setModifiedTime(dir, name, when); });
     }
-    Status setCreationTime(const QString& name, FileStamp when) override {
+    Status setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) override {
         return fault(Op::SetCreationTime, name,
-                     [&] { return LinuxPlatform::setCreationTime(name, when); });
+                     [&] { return LinuxPlatform::setCreationTime(dir, name, when); });
     }
-    Status copyFile(const QString& from, const QString& to) override {
-        return fault(Op::Copy, from, [&] { return LinuxPlatform::copyFile(from, to); });
+    Status copyFile(const DirHandle& dir, const QString& from, const QString& to) override {
+        return fault(Op::Copy, from, [&] { return LinuxPlatform::copyFile(dir, from, to); });
     }
-    Status removeFile(const QString& name) override {
-        return fault(Op::Remove, name, [&] { return LinuxPlatform::removeFile(name); });
+    Status removeFile(const DirHandle& dir, const QString& name) override {
+        return fault(Op::Remove, name, [&] { return LinuxPlatform::removeFile(dir, name); });
     }
     Status changeDirectory(const QString& path) override {
         return fault(Op::ChangeDirectory, path,
                      [&] { return LinuxPlatform::changeDirectory(path); });
     }
     // Recorded instead of started, so tests open no desktop application.
-    Status openWithShell(const QString& target) override {
-        shellOpened << target;
+    Status openWithShell(const QUrl& target) override {
+        shellOpened << target.toString(QUrl::FullyEncoded);
         return {};
     }
     Status startProgram(const QStringList& argv) override {

@@ -1,5 +1,7 @@
 #include "TempDir.h"
 
+#include "platform/LinuxPlatform.h"
+
 #include <QFile>
 #include <algorithm>
 #include <dirent.h>
@@ -17,6 +19,10 @@ TempDir::TempDir() {
         previousCwd_ = buffer;
     if (::chdir(nativePath().constData()) != 0)
         throw std::runtime_error("cannot enter the temporary directory");
+}
+
+DirHandle TempDir::handle() const {
+    return systemPlatform().openDirectory(path()).value();
 }
 
 TempDir::~TempDir() {

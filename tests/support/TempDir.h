@@ -1,6 +1,8 @@
 #pragma once
 // A real temporary directory for tests, made the current directory while the
 // fixture lives, with helpers to create files with given names and contents.
+#include "platform/DirHandle.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -19,6 +21,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     QString path() const { return dir_.path(); }
+    // The directory opened as a listing opens it.
+    DirHandle handle() const;
     // Raw bytes of the path, for system calls.
     QByteArray nativePath() const;
 

@@ -9,6 +9,7 @@
 
 struct WorkbenchRig {
     TempDir dir;
+    DirHandle here = dir.handle();
     FaultyPlatform platform;
     FileListModel list;
     RecordingUi ui;
