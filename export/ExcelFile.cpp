@@ -21,10 +21,14 @@ constexpr quint16 kFooter = 21;
 constexpr quint16 kColumnWidth = 36;
 constexpr quint16 kPrintGridLines = 43;
 constexpr quint16 kFont = 49;
+constexpr quint16 kCodePage = 66;
+constexpr quint16 kCellStyle = 67;
 
 constexpr quint16 kBiffVersion = 2;
 // The worksheet document type; strict readers refuse a file with any other.
 constexpr quint16 kWorksheet = 0x0010;
+// Texts are written in code page 1252; saying so spares readers a guess.
+constexpr quint16 kWindows1252 = 1252;
 
 // Length bytes of texts hold at most this.
 constexpr qsizetype kMaxText = 255;
@@ -104,7 +108,8 @@ qint16 ExcelFile::CreateFile(QIODevice& device) {
 
 qint16 ExcelFile::start(QIODevice& device) {
     device_ = &device;
-    return write(Record(kBof).word(kBiffVersion).word(kWorksheet).done());
+    const qint16 status = write(Record(kBof).word(kBiffVersion).word(kWorksheet).done());
+    return status != FileError::None ? status : write(Record(kCodePage).word(kWindows1252).done());
 }
 
 qint16 ExcelFile::CloseFile() {
@@ -193,6 +198,19 @@ qint16 ExcelFile::SetFont(const QString& FontName, qint16 FontHeight, qint32 Fon
                      .byte(quint8(FontFormat))
                      .byte(0)
                      .text(name)
+                     .done());
+}
+
+qint16 ExcelFile::SetCellStyle(qint32 CellFontUsed, qint32 Alignment, qint32 HiddenLocked) {
+    if (!inRange(CellFontUsed, 0, 255) || !inRange(Alignment, 0, 255) ||
+        !inRange(HiddenLocked, 0, 255))
+        return FileError::Overflow;
+    // The style keeps the font number apart and the number format with the lock bits.
+    return write(Record(kCellStyle)
+                     .byte(quint8(CellFontUsed >> 6))
+                     .byte(0)
+                     .byte(quint8((CellFontUsed & 0x3F) | (HiddenLocked & 0xC0)))
+                     .byte(quint8(Alignment))
                      .done());
 }
 

@@ -34,7 +34,7 @@ public:
     ExcelFile& operator=(const ExcelFile&) = delete;
 
     // Starts the file beside any older one of that name and writes the
-    // begin-of-file record.
+    // begin-of-file record, then the code page of every text: 1252.
     qint16 CreateFile(const QString& FileName);
     // The same on a device that is not open yet; it must outlive CloseFile.
     qint16 CreateFile(QIODevice& device);
@@ -51,6 +51,11 @@ public:
     qint16 SetColumnWidth(quint8 FirstColumn, quint8 LastColumn, qint16 WidthValue);
     // Height 0..1638 points; FontFormat 1 bold, 2 italic, 4 underlined, 8 struck out.
     qint16 SetFont(const QString& FontName, qint16 FontHeight, qint32 FontFormat);
+    // The next cell style (XF record), numbered from 0, from the same
+    // attribute values as WriteValue's. A cell's own attribute bytes give its
+    // look, but some readers show a cell only once they find the style its
+    // attributes point at (style 0 unless HiddenLocked's low bits say other).
+    qint16 SetCellStyle(qint32 CellFontUsed, qint32 Alignment, qint32 HiddenLocked);
     qint16 SetHeader(const QString& HeaderText);
     qint16 SetFooter(const QString& FooterText);
     // Write-only properties: a failure to write them is dropped.

@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 #include "filelist/FileListModel.h"
+#include "platform/FileName.h"
 #include "platform/Platform.h"
 
 #include <utility>
@@ -16,6 +17,16 @@ ListingRow Listing::row(std::size_t position) const {
     return {model_.cellText(FileListModel::NoColumn, row),
             model_.cellText(FileListModel::Date1Column, row), sizes_[position],
             model_.cellText(FileListModel::SourceColumn, row)};
+}
+
+QString Listing::shownTitle() const {
+    return displayFileName(title());
+}
+
+ListingRow Listing::shownRow(std::size_t position) const {
+    ListingRow shown = row(position);
+    shown.name = displayFileName(shown.name);
+    return shown;
 }
 
 namespace {

@@ -27,7 +27,12 @@ public:
     // "Directory " and the listed directory.
     QString title() const { return QStringLiteral("Directory ") + directory_; }
     std::size_t size() const { return rows_.size(); }
+    // Names as they are, so that their bytes can be written back exactly.
     ListingRow row(std::size_t position) const;
+    // The same for people to read: a byte of a name that is no UTF-8 shows as
+    // U+FFFD, as in the window, never as the code point that carries it.
+    QString shownTitle() const;
+    ListingRow shownRow(std::size_t position) const;
 
 private:
     const FileListModel& model_;

@@ -70,7 +70,7 @@ bool printListing(const Listing& listing, QPrinter& printer) {
     painter.setFont(font);
     TextCursor cursor(painter, printer);
     cursor.setBold(true);
-    bool ok = cursor.line({{x0, listing.title()}}) && cursor.line({}) &&
+    bool ok = cursor.line({{x0, listing.shownTitle()}}) && cursor.line({}) &&
               cursor.line({{x0, QStringLiteral("No.")},
                            {x1, QStringLiteral("Date/Time")},
                            {x2, QStringLiteral("Byte Size")},
@@ -78,7 +78,7 @@ bool printListing(const Listing& listing, QPrinter& printer) {
               cursor.line({});
     cursor.setBold(false);
     for (std::size_t position = 0; ok && position < listing.size(); ++position) {
-        const ListingRow row = listing.row(position);
+        const ListingRow row = listing.shownRow(position);
         ok = cursor.line({{x0, printedNumber(row.number)},
                           {x1, row.date},
                           {x2, printedNumber(QString::number(row.size))},

@@ -42,13 +42,13 @@ qint16 writeRtfListing(const Listing& listing, QIODevice& device) {
     const auto line = [&](const QByteArray& text) { out.write(text + "\n\r\n"); };
     line(R"({\rtf1\ansi\ansicpg1252\deff0\deflang3081{\fonttbl{\f0\fswiss\fcharset0 Arial;})"
          R"({\f1\fmodern\fprq1\fcharset0 Courier New;}})");
-    line(R"({\*\generator Vellicor 4 ;}\viewkind4\uc1\pard\f0\fs28 )" + rtfText(listing.title()) +
-         R"(\par)");
+    line(R"({\*\generator Vellicor 4 ;}\viewkind4\uc1\pard\f0\fs28 )" +
+         rtfText(listing.shownTitle()) + R"(\par)");
     line(R"(\par)");
     line(R"(\b\f1 \b0\par)");
     line(R"(\b\fs24 No.       Date/Time                 FileSize        Filename \b0\par)");
     for (std::size_t position = 0; position < listing.size() && out.status() == 0; ++position) {
-        const ListingRow row = listing.row(position);
+        const ListingRow row = listing.shownRow(position);
         line(column(row.number, kNumberWidth) + column(row.date, kDateWidth) +
              column(QString::number(row.size), kSizeWidth) + rtfText(row.name) + R"(\par)");
     }

@@ -69,11 +69,13 @@ SpreadsheetResult writeSpreadsheetListing(const Listing& listing, ExcelFile& exc
         keep(excel.SetMargin(margin, 0.5));
     for (const qint32 format : {0, 1, 4, 3})
         keep(excel.SetFont(QStringLiteral("Arial"), 9, format));
+    // Every cell points at style 0; readers that go by styles show the file rows' look.
+    keep(excel.SetCellStyle(kPlainFont, kLeft, kUnlocked));
     keep(excel.SetColumnWidth(1, 1, columns.narrow));
     keep(excel.SetColumnWidth(2, 2, columns.narrow));
     keep(excel.SetColumnWidth(3, 3, columns.narrow));
     keep(excel.SetColumnWidth(4, 4, columns.wide));
-    const QString title = listing.title();
+    const QString title = listing.shownTitle();
     keep(excel.SetHeader(fitting(title, TextKind::Page)));
     keep(excel.SetFooter(fitting(title, TextKind::Page)));
 
@@ -85,7 +87,7 @@ SpreadsheetResult writeSpreadsheetListing(const Listing& listing, ExcelFile& exc
     const std::size_t fits = std::size_t(kLastRow - kFirstFileRow + 1);
     const std::size_t written = std::min(listing.size(), fits);
     for (std::size_t position = 0; position < written && status == 0; ++position) {
-        const ListingRow row = listing.row(position);
+        const ListingRow row = listing.shownRow(position);
         text(kPlainFont, kLeft, kUnlocked, kFirstFileRow + qint32(position),
              {row.number, row.date, QString::number(row.size), row.name});
     }

@@ -13,6 +13,8 @@ packages+=(python3-samba fusefat dosfstools)
 packages+=(rename mmv)
 # The desktop files, their validators and the Debian package tools.
 packages+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream)
+# gnumeric's ssconvert, one of the readers the saved spreadsheet is read back with.
+packages+=(gnumeric)
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 updated=false
 install() {

@@ -18,7 +18,8 @@ QByteArray hex(const char* digits) {
     return QByteArray::fromHex(digits);
 }
 
-const QByteArray kBof = hex("09 00 04 00 02 00 10 00");
+// The begin-of-file record and the code page its texts are in.
+const QByteArray kStart = hex("09 00 04 00 02 00 10 00 42 00 02 00 E4 04");
 const QByteArray kEof = hex("0A 00 00 00");
 const QByteArray kHalf = hex("00 00 00 00 00 00 E0 3F");
 
@@ -34,12 +35,12 @@ Operation property(void (ExcelFile::*set)(bool), bool value) {
     };
 }
 
-TEST(ExcelFileTest, EmptyFileIsTheBeginAndEndRecords) {
+TEST(ExcelFileTest, EmptyFileIsTheBeginCodePageAndEndRecords) {
     QBuffer buffer;
     ExcelFile excel;
     ASSERT_EQ(excel.CreateFile(buffer), 0);
     ASSERT_EQ(excel.CloseFile(), 0);
-    EXPECT_EQ(buffer.data(), hex("09 00 04 00 02 00 10 00 0A 00 00 00"));
+    EXPECT_EQ(buffer.data(), hex("09 00 04 00 02 00 10 00 42 00 02 00 E4 04 0A 00 00 00"));
 }
 
 struct RecordCase {
@@ -59,7 +60,7 @@ TEST_P(ExcelRecordTest, AppendsTheRecord) {
     ExcelFile excel;
     ASSERT_EQ(excel.CreateFile(buffer), 0);
     EXPECT_EQ(GetParam().operation(excel), 0);
-    EXPECT_EQ(buffer.data().mid(kBof.size()).toHex(' '), GetParam().bytes.toHex(' '));
+    EXPECT_EQ(buffer.data().mid(kStart.size()).toHex(' '), GetParam().bytes.toHex(' '));
 }
 
 const QString k255 = repeated('x', 255);
@@ -131,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                    hex("31 00 0A 00 B4 00 01 00 05 41 72 69 61 6C")},
         RecordCase{"FontHighest", [](ExcelFile& e) { return e.SetFont(u"é"_s, 1638, 15); },
                    hex("31 00 06 00 F8 7F 0F 00 01 E9")},
+        // Font 3 and number format 5 apart, the lock bits beside the format.
+        RecordCase{"CellStyle", [](ExcelFile& e) { return e.SetCellStyle(192 + 5, 0x8B, 192); },
+                   hex("43 00 04 00 03 00 C5 8B")},
+        RecordCase{"CellStyleOfTheFileRows", [](ExcelFile& e) { return e.SetCellStyle(0, 1, 0); },
+                   hex("43 00 04 00 00 00 00 01")},
         RecordCase{"Header", [](ExcelFile& e) { return e.SetHeader(u"Dir"_s); },
                    hex("14 00 04 00 03 44 69 72")},
         RecordCase{"FooterOf255Characters", [](ExcelFile& e) { return e.SetFooter(k255); },
@@ -162,7 +168,7 @@ TEST_P(ExcelCheckTest, FailsAndWritesNothing) {
     ExcelFile excel;
     ASSERT_EQ(excel.CreateFile(buffer), 0);
     EXPECT_EQ(GetParam().operation(excel), GetParam().status);
-    EXPECT_EQ(buffer.data(), kBof);
+    EXPECT_EQ(buffer.data(), kStart);
 }
 
 const QString k256 = repeated('x', 256);
@@ -185,6 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ExcelFile& e) { return e.WriteValue(2, 0, 256, 0, 1, 1, u""_s); }, 6},
         CheckCase{"AttributeCheckedBeforeValueType",
                   [](ExcelFile& e) { return e.WriteValue(3, 0, 256, 0, 1, 1, u""_s); }, 6},
+        CheckCase{"CellStyleFont256", [](ExcelFile& e) { return e.SetCellStyle(256, 0, 0); }, 6},
+        CheckCase{"CellStyleAlignmentNegative",
+                  [](ExcelFile& e) { return e.SetCellStyle(0, -1, 0); }, 6},
+        CheckCase{"CellStyleHiddenLocked256",
+                  [](ExcelFile& e) { return e.SetCellStyle(0, 0, 256); }, 6},
         CheckCase{"IntegerNegative",
                   [](ExcelFile& e) { return e.WriteValue(0, 0, 0, 0, 1, 1, -1); }, 6},
         CheckCase{"IntegerRoundsBelowZero",
@@ -259,7 +270,7 @@ TEST(ExcelFileTest, WithoutAnOpenFileEveryWriteFailsWithBadFileNumber) {
         EXPECT_EQ(operation(closed), 52);
         closed.PrintGridLines(true);
         closed.ProtectSpreadsheet(true);
-        EXPECT_EQ(buffer.data(), kBof + kEof);
+        EXPECT_EQ(buffer.data(), kStart + kEof);
     }
 }
 
@@ -276,9 +287,9 @@ TEST(ExcelFileTest, ReleaseFinishesAnOpenFileAndLeavesAClosedOneAlone) {
         ASSERT_EQ(finished.CloseFile(), 0);
         EXPECT_EQ(finished.CloseFile(), 52);
     }
-    EXPECT_EQ(open.data(), kBof + hex("14 00 02 00 01 78") + kEof);
+    EXPECT_EQ(open.data(), kStart + hex("14 00 02 00 01 78") + kEof);
     EXPECT_FALSE(open.isOpen());
-    EXPECT_EQ(closed.data(), kBof + kEof);
+    EXPECT_EQ(closed.data(), kStart + kEof);
 }
 
 TEST(ExcelFileTest, OneFileAtATimeAndANewOneAfterClosing) {
@@ -290,11 +301,11 @@ TEST(ExcelFileTest, OneFileAtATimeAndANewOneAfterClosing) {
     EXPECT_EQ(excel.CreateFile(u"other.xls"_s), 55);
     EXPECT_FALSE(second.isOpen());
     ASSERT_EQ(excel.CloseFile(), 0);
-    EXPECT_EQ(first.data(), kBof + kEof);
+    EXPECT_EQ(first.data(), kStart + kEof);
 
     ASSERT_EQ(excel.CreateFile(second), 0);
     ASSERT_EQ(excel.CloseFile(), 0);
-    EXPECT_EQ(second.data(), kBof + kEof);
+    EXPECT_EQ(second.data(), kStart + kEof);
 }
 
 TEST(ExcelFileTest, DeviceOpenedElsewhereIsRefused) {
@@ -316,7 +327,7 @@ TEST(ExcelFileTest, FileByNameReplacesAnOlderLongerFile) {
         ASSERT_EQ(excel.CreateFile(QString::fromLatin1(name)), 0);
         ASSERT_EQ(excel.SetFooter(u"x"_s), 0);
         ASSERT_EQ(excel.CloseFile(), 0);
-        EXPECT_EQ(dir.read(name), kBof + hex("15 00 02 00 01 78") + kEof);
+        EXPECT_EQ(dir.read(name), kStart + hex("15 00 02 00 01 78") + kEof);
     }
     EXPECT_EQ(dir.names(), (QList<QByteArray>{".hidden.xls", "listing.xls"}));
 }
@@ -355,7 +366,7 @@ protected:
         EXPECT_EQ(namesIn(disk.nativePath()), (QList<QByteArray>{"filler", "listing.xls"}));
     }
 
-    const QByteArray kOld = kBof + hex("15 00 02 00 01 78") + kEof;
+    const QByteArray kOld = kStart + hex("15 00 02 00 01 78") + kEof;
     SmallTmpfs disk;
     QString name = disk.path() + u"/listing.xls"_s;
 };

@@ -1,5 +1,6 @@
-// Writes one worksheet with every kind of record, for a reader we did not
-// write to check (reader/read_back.js holds what it must find).
+// Writes one worksheet with every kind of record but the cell style, for a
+// reader we did not write to check (reader/read_back.js holds what it must
+// find). Without a style, xlrd reads each cell's look from its own bytes.
 #include "export/ExcelFile.h"
 
 #include <QCoreApplication>

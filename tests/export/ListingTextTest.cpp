@@ -70,7 +70,7 @@ TEST(RtfListing, WritesEscapedTextInFixedColumns) {
         R"(\par)",
         R"(\b\f1 \b0\par)",
         kRtfHeading,
-        R"(6         d                         3               raw\u-2049 ?\par)",
+        R"(6         d                         3               raw\u-3 ?\par)",
         R"(5         d                         1               caf\'e9 \'80\u26085 ?.txt\par)",
         R"(4                                   10              pipe|name\par)",
         R"(3         1/2/2003                  2               two\'0alines\par)",

@@ -67,6 +67,7 @@ protected:
             files.push_back({QByteArray("file-") + QByteArray::number(i) + ".txt",
                              QByteArray(i, 'x'), u"9/9/2001"_s});
         files[3].name = "caf\xC3\xA9 \xE2\x82\xAC.txt";
+        files[5].name = "bad\xE9.txt"; // not UTF-8
         fixture.list(files);
         ASSERT_TRUE(fixture.platform.changeDirectory(fixture.directory()));
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -120,7 +121,9 @@ TEST_F(PrintSourceTest, PrintsTitleHeadingsAndEveryRowInDisplayOrderAtTheColumns
                                   {1, {u"No."_s, u"Date/Time"_s, u"Byte Size"_s, u"Filename"_s}}};
     for (int position = 0; position < kFiles; ++position) {
         const int row = kFiles - 1 - position; // shown in reverse
-        const QString name = row == 3 ? u"café €.txt"_s : u"file-%1.txt"_s.arg(row);
+        const QString name = row == 3   ? u"café €.txt"_s
+                             : row == 5 ? u"bad\uFFFD.txt"_s
+                                        : u"file-%1.txt"_s.arg(row);
         expected.push_back(
             {0, {QString::number(row + 1), u"9/9/2001"_s, QString::number(row), name}});
     }

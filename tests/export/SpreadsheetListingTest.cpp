@@ -34,11 +34,13 @@ QByteArray label(int row, int column, quint8 font, quint8 alignment, quint8 lock
 
 QByteArray head(const QByteArray& title, const QByteArray& pageTitle) {
     const QByteArray half = QByteArray::fromHex("000000000000E03F");
-    QByteArray bytes = record(9, word(2) + word(0x10)) + record(43, word(0));
+    QByteArray bytes =
+        record(9, word(2) + word(0x10)) + record(66, word(1252)) + record(43, word(0));
     for (const quint16 margin : {40, 38, 39, 41})
         bytes += record(margin, half);
     for (const char format : {0, 1, 4, 3})
         bytes += record(49, word(180) + format + '\0' + counted("Arial"));
+    bytes += record(67, QByteArray::fromHex("00000001")); // font 0, left, unlocked
     bytes +=
         record(36, QByteArray::fromHex("0000000C")) + record(36, QByteArray::fromHex("0101000C")) +
         record(36, QByteArray::fromHex("0202000C")) + record(36, QByteArray::fromHex("0303003E"));

@@ -17,10 +17,11 @@ with tempfile.TemporaryDirectory() as directory:
     path = os.path.join(directory, "sample.xls")
     # This reader takes at most 16384 rows from a file of this format.
     subprocess.run([sys.argv[1], path, "16384"], check=True)
-    book = xlrd.open_workbook(path, formatting_info=True, encoding_override="cp1252",
-                              ragged_rows=True)
+    # No encoding given: the file names its code page.
+    book = xlrd.open_workbook(path, formatting_info=True, ragged_rows=True)
 
 check("format version", book.biff_version, 20)
+check("code page", book.encoding, "cp1252")
 check("sheets", book.nsheets, 1)
 sheet = book.sheet_by_index(0)
 check("size", (sheet.nrows, sheet.ncols), (16384, 256))
