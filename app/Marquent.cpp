@@ -327,6 +327,8 @@ void Marquent::connectControls() {
     connect(ListPlus1, &ListPlus::headerClicked, this,
             [this](int column) { headerClicked(column); });
     connect(DeleteFileMenu, &QAction::triggered, this, [this] { deleteClicked(); });
+    // A new listing holds no clicked row.
+    connect(&list(), &FileListModel::rowsReplaced, this, [this] { disarmDelete(); });
     connect(ExitNow, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
     connect(qe, &QAction::triggered, this,
             [this] { (void)platform_.openWithShell(QUrl(installedDocumentation())); });
@@ -415,8 +417,21 @@ FileListModel& Marquent::list() {
     return ListPlus1->model();
 }
 
+std::optional<QString> Marquent::clickedFileName() {
+    const std::optional<std::int32_t> position = ListPlus1->clickedPosition();
+    if (!position || *position > list().lastIndex())
+        return std::nullopt;
+    return list().SourceName(*position);
+}
+
 void Marquent::listClicked() {
-    deleteName_ = list().SourceName(list().GetArrayItem()).value_or(QString());
+    // Only a click on a file's row aims Delete; any other click disarms it.
+    const std::optional<QString> name = clickedFileName();
+    if (!name || name->isEmpty()) {
+        disarmDelete();
+        return;
+    }
+    deleteName_ = *name;
     // Kept with its directory: a later change of directory must not turn the
     // item onto a file of the same name elsewhere.
     deleteDirectory_ = workbench_->directory();
@@ -425,15 +440,27 @@ void Marquent::listClicked() {
     DeleteFileMenu->setVisible(true);
 }
 
-void Marquent::deleteClicked() {
+void Marquent::disarmDelete() {
     DeleteFileMenu->setVisible(false);
-    workbench_->DeleteListedFile(deleteDirectory_, deleteName_);
+    deleteName_.clear();
+    deleteDirectory_ = {};
+}
+
+void Marquent::deleteClicked() {
+    if (deleteName_.isEmpty())
+        return;
+    const DirHandle directory = deleteDirectory_;
+    const QString name = deleteName_;
+    disarmDelete();
+    workbench_->DeleteListedFile(directory, name);
 }
 
 void Marquent::listDoubleClicked() {
-    const QString name = list().SourceName(list().GetArrayItem()).value_or(QString());
-    if (name.isEmpty()) // a row without a name is no file of the directory
+    const std::optional<QString> clicked = clickedFileName();
+    // A row without a name is no file of the directory.
+    if (!clicked || clicked->isEmpty())
         return;
+    const QString& name = *clicked;
     const DirHandle& dir = workbench_->directory();
     switch (openActionFor(name, platform_.isProgram(dir, name))) {
     case OpenAction::Preview: {
@@ -455,6 +482,7 @@ void Marquent::listDoubleClicked() {
 }
 
 void Marquent::headerClicked(int column) {
+    disarmDelete();
     BusyPointer busy(ui_);
     SortButtonClick(list(), column);
 }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 class DirectoryList;
 class ListPlus;
@@ -87,7 +88,10 @@ private:
     void activateOnce();
     void layoutForSize(QSize inner);
 
+    // The current name of the file whose row the last left click selected.
+    std::optional<QString> clickedFileName();
     void listClicked();
+    void disarmDelete();
     void listDoubleClicked();
     void deleteClicked();
     void headerClicked(int column);

@@ -52,6 +52,8 @@ void FileListModel::AddArray(const RowTexts& MyArray) {
         }
     }
     currentRow_ = 0;
+    // Nobody clicked a line of the new listing.
+    showCurrent_ = 0;
     emit rowsReplaced();
 }
 
@@ -83,6 +85,13 @@ void FileListModel::setCurrentPosition(std::int32_t position, bool shown) {
     currentRow_ = rowAt(position);
     showCurrent_ = shown ? -1 : 0;
     emit currentChanged(position);
+}
+
+void FileListModel::hideCurrent() {
+    if (showCurrent_ == 0)
+        return;
+    showCurrent_ = 0;
+    emit currentChanged(currentItem_);
 }
 
 void FileListModel::NameButton(int index, const QString& TitleString) {

@@ -32,8 +32,8 @@ public:
 
     explicit FileListModel(QObject* parent = nullptr);
 
-    // Replaces all rows: identity order, nothing selected, view at the top,
-    // and no column counts as sorted. No row texts at all list nothing and
+    // Replaces all rows: identity order, nothing selected or marked current,
+    // view at the top, and no column counts as sorted. No row texts at all list nothing and
     // leave one empty row shown.
     void AddArray(const RowTexts& MyArray);
     void NameButton(int index, const QString& TitleString);
@@ -88,6 +88,8 @@ public:
     std::int32_t currentRow() const { return currentRow_; }
     bool currentShown() const { return showCurrent_ != 0; }
     void setCurrentPosition(std::int32_t position, bool shown);
+    // Keeps the position but marks no line current.
+    void hideCurrent();
 
     // Sort codes per column (set by ASearchTypes) and the column sorted last.
     std::int16_t sortType(int column) const { return sortTypes_[std::size_t(column)]; }

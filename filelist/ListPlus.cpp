@@ -62,7 +62,10 @@ ListPlus::ListPlus(QWidget* parent)
             button->setToolTip(QString::fromLatin1(tip));
         button->setVisible(k < 2);
         button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, k] { emit headerClicked(k); });
+        connect(button, &QPushButton::clicked, this, [this, k] {
+            forgetClickedRow();
+            emit headerClicked(k);
+        });
         SortButton_[std::size_t(k)] = button;
     }
     QPalette lightYellow = SortButton_[4]->palette();
@@ -235,6 +238,7 @@ void ListPlus::setMaxWidth(qint16 New_MaxWidth) {
 
 void ListPlus::rowsReplaced() {
     listed_ = true;
+    clickedPosition_.reset();
     sBar_->setValue(0);
     UserControl_Resize();
 }
@@ -269,6 +273,7 @@ bool ListPlus::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseButtonPress:
         pressed_ = true;
+        dragged_ = false;
         return true;
     case QEvent::MouseButtonDblClick:
         afterDoubleClick_ = true;
@@ -308,14 +313,21 @@ void ListPlus::surfaceMouseMove(const QMouseEvent& event) {
     }
     if (!sizing_)
         return;
+    dragged_ = true;
     columns_ = dragBorderTo(columns_, dragBorder_, x, HScrollOffset(), cSelect_);
     placeHeaderButtons(true);
     REFscreen();
 }
 
 void ListPlus::surfaceMouseRelease(const QMouseEvent& event) {
-    if (event.button() == Qt::LeftButton)
-        selectReleasedRow(event.position().y());
+    if (event.button() == Qt::LeftButton) {
+        // The end of a border drag is no click on the row under the pointer.
+        if (dragged_)
+            forgetClickedRow();
+        else
+            selectReleasedRow(event.position().y());
+    }
+    dragged_ = false;
     // After a double click the second release raises no Click.
     const bool click =
         pressed_ && !afterDoubleClick_ && UserControl->rect().contains(event.position().toPoint());
@@ -328,12 +340,20 @@ void ListPlus::surfaceMouseRelease(const QMouseEvent& event) {
 void ListPlus::selectReleasedRow(double y) {
     const std::optional<qint32> position =
         releasedPosition(y, rowHeight_, UserControl->height(), sBar_->Value(), model_.ItemTotal());
-    if (!position)
+    if (!position) {
+        forgetClickedRow();
         return;
+    }
+    clickedPosition_ = position;
     // The model's signals redraw the list.
     model_.setCurrentPosition(*position, !mSelect_);
     if (mSelect_)
         model_.toggleSelected(model_.currentRow());
+}
+
+void ListPlus::forgetClickedRow() {
+    clickedPosition_.reset();
+    model_.hideCurrent();
 }
 
 void ListPlus::surfaceKeyPress(const QKeyEvent& event) {

@@ -45,6 +45,11 @@ public:
     QString GetDate1() const;
     QString GetDate2() const;
     void ClearDate();
+    // The display position the last left click selected. Empty after a click
+    // that selects no row (below the rows, on a header button, at the end of
+    // a border drag) and after a new listing; the current line is then no
+    // longer marked either, so the mark never shows a row nobody clicked.
+    std::optional<std::int32_t> clickedPosition() const { return clickedPosition_; }
     // The drawing surface (inside the border): mouse and keys arrive here.
     QWidget* surface() const;
 
@@ -133,6 +138,7 @@ private:
     void surfaceMouseMove(const QMouseEvent& event);
     void surfaceMouseRelease(const QMouseEvent& event);
     void selectReleasedRow(double y);
+    void forgetClickedRow();
     void surfaceKeyPress(const QKeyEvent& event);
 
     FileListModel model_;
@@ -151,6 +157,8 @@ private:
     bool listed_ = false;
     bool pressed_ = false;
     bool afterDoubleClick_ = false;
+    bool dragged_ = false;
+    std::optional<std::int32_t> clickedPosition_;
 
     ListSurface* UserControl;
     std::array<QPushButton*, kHeaderButtons> SortButton_{};

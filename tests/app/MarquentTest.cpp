@@ -319,31 +319,65 @@ TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
-TEST_F(MarquentTest, ClickThenDelDeletesTheFileNamedInTheItemEvenAfterASort) {
-    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+TEST_F(MarquentTest, OnlyAClickOnARowAimsDeleteAndEveryOtherClickDisarmsIt) {
+    for (const char* name : {"inner1.txt", "inner2.jpg", "inner3.txt"})
         dir.touch(name);
     open();
-    const std::int32_t position = positionOf(QStringLiteral("b.txt"));
-    clickLine(position);
-    EXPECT_TRUE(window->DeleteFileMenu->isVisible());
-    EXPECT_EQ(window->DeleteFileMenu->text(), QStringLiteral("Delete ' b.txt '..."));
-    // A sort moves other files under the clicked line; the item keeps its name.
-    QTest::mouseClick(window->ListPlus1->SortButton(3), Qt::LeftButton);
-    QTest::mouseClick(window->ListPlus1->SortButton(3), Qt::LeftButton);
-    QTest::keyClick(window.get(), Qt::Key_Delete);
-    EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "c.txt"}));
-    EXPECT_FALSE(window->DeleteFileMenu->isVisible());
-    EXPECT_EQ(listed(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("c.txt")}));
+    ListPlus* list = window->ListPlus1;
+    QWidget* surface = list->surface();
+    const auto pressDel = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete); };
+    const auto armedFor = [&](const char* name) {
+        clickLine(positionOf(QLatin1String(name)));
+        EXPECT_TRUE(window->DeleteFileMenu->isVisible());
+        EXPECT_EQ(window->DeleteFileMenu->text(),
+                  QStringLiteral("Delete ' ") + QLatin1String(name) + QStringLiteral(" '..."));
+        EXPECT_TRUE(list->model().currentShown());
+    };
+    const auto disarmed = [&](const char* after) {
+        EXPECT_FALSE(window->DeleteFileMenu->isVisible()) << after;
+        EXPECT_FALSE(list->model().currentShown()) << after << ": no row marked either";
+        pressDel();
+        EXPECT_EQ(dir.names().size(), 3) << after;
+    };
 
-    platform.failOn(FaultyPlatform::Op::Remove, QStringLiteral("a.txt"),
+    armedFor("inner2.jpg");
+    QTest::mouseClick(list->SortButton(3), Qt::LeftButton);
+    disarmed("a header click");
+
+    armedFor("inner2.jpg");
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(300, surface->height() - 30));
+    disarmed("a click below the rows");
+
+    armedFor("inner2.jpg");
+    const int border = list->columns().ColumnLeft[3] - 10;
+    const int overRow = 18 + list->RowHeight() / 2;
+    QTest::mouseMove(surface, QPoint(border, overRow));
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(border, overRow));
+    QTest::mouseMove(surface, QPoint(border + 30, overRow));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(border + 30, overRow));
+    ASSERT_NE(list->columns().ColumnLeft[3] - 10, border) << "the border moved";
+    disarmed("the end of a border drag");
+
+    armedFor("inner2.jpg");
+    window->Combo1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    disarmed("a new listing");
+
+    armedFor("inner2.jpg");
+    pressDel();
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"inner1.txt", "inner3.txt"}));
+    EXPECT_FALSE(window->DeleteFileMenu->isVisible());
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("inner1.txt"), QStringLiteral("inner3.txt")}));
+
+    platform.failOn(FaultyPlatform::Op::Remove, QStringLiteral("inner1.txt"),
                     PlatformError::other(EACCES));
-    clickLine(positionOf(QStringLiteral("a.txt")));
+    clickLine(positionOf(QStringLiteral("inner1.txt")));
     window->DeleteFileMenu->trigger();
     EXPECT_EQ(ui.messages,
-              QStringList{QStringLiteral("Could not Delete a.txt, Change Admin Settings")});
+              QStringList{QStringLiteral("Could not Delete inner1.txt, Change Admin Settings")});
 }
 
-TEST_F(MarquentTest, DelAfterADirectoryChangeStillDeletesTheClickedFile) {
+TEST_F(MarquentTest, ADirectoryChangeDisarmsDeleteInBothDirectories) {
     dir.makeDir("other");
     dir.touch("same.txt", "clicked");
     dir.touch("other/same.txt", "elsewhere");
@@ -351,7 +385,7 @@ TEST_F(MarquentTest, DelAfterADirectoryChangeStillDeletesTheClickedFile) {
     clickLine(positionOf(QStringLiteral("same.txt")));
     emit window->dirList->directoryClicked(dir.path() + QStringLiteral("/other"));
     window->DeleteFileMenu->trigger();
-    EXPECT_FALSE(dir.exists("same.txt"));
+    EXPECT_EQ(dir.read("same.txt"), "clicked");
     EXPECT_EQ(dir.read("other/same.txt"), "elsewhere");
 }
 
@@ -372,6 +406,12 @@ TEST_F(MarquentTest, DoubleClickOpensPreviewsOrLeavesProgramsAlone) {
     QStringList urls;
     for (const char* name : opened)
         urls << QStringLiteral("file://") + dir.path() + QLatin1Char('/') + QLatin1String(name);
+    EXPECT_EQ(platform.shellOpened, urls);
+    // A double click below the rows opens nothing, not even the last clicked file.
+    QWidget* surface = window->ListPlus1->surface();
+    const QPoint below(300, surface->height() - 30);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, below);
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, below);
     EXPECT_EQ(platform.shellOpened, urls);
     clickLine(positionOf(QStringLiteral("fake.jpg")), true);
     PicShow* preview = nullptr;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -127,6 +128,22 @@ TEST_F(ListPlusMouse, ReleasesBelowTheRowsOrWithOtherButtonsSelectNothing) {
     click(inSlot(2), Qt::RightButton);
     EXPECT_EQ(list.model().GetArrayItem(), 1);
     EXPECT_EQ(clicks.count(), 2) << "both are still clicks for the host";
+}
+
+TEST_F(ListPlusMouse, ClicksThatSelectNoRowForgetTheClickedRowAndItsMark) {
+    const auto clickThen = [&](const char* then, const std::function<void()>& action) {
+        click(inSlot(2));
+        ASSERT_EQ(list.clickedPosition(), 2);
+        ASSERT_TRUE(banded(2));
+        action();
+        EXPECT_FALSE(list.clickedPosition()) << then;
+        EXPECT_FALSE(list.model().currentShown()) << then;
+        EXPECT_FALSE(banded(2)) << then;
+    };
+    clickThen("the end of a border drag over a row", [&] { drag(left(3) - 10, 300); });
+    clickThen("a header button", [&] { QTest::mouseClick(list.SortButton(3), Qt::LeftButton); });
+    clickThen("a new listing", [&] { fill(3); });
+    clickThen("a click below the three rows", [&] { click(inSlot(3)); });
 }
 
 TEST_F(ListPlusMouse, ADoubleClickRaisesClickThenDblClick) {
