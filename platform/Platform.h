@@ -74,9 +74,11 @@ public:
     // Both names in dir. Never replaces an existing file; a change of letter
     // case alone works; a link is renamed itself.
     virtual Status rename(const DirHandle& dir, const QString& from, const QString& to) = 0;
-    // Overwrites the target, keeps the source's permission bits; a link in
-    // the target's place is refused, not written through.
+    // Overwrites the target unless it is read-only, keeps the source's
+    // permission bits; a link in the target's place is refused, not written
+    // through.
     virtual Status copyFile(const DirHandle& dir, const QString& from, const QString& to) = 0;
+    // Refuses a read-only file.
     virtual Status removeFile(const DirHandle& dir, const QString& name) = 0;
     virtual Result<QByteArray> readWholeFile(const DirHandle& dir, const QString& name) const = 0;
     // Reads a file from its start in pieces of at most pieceSize bytes, until

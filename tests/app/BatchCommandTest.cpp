@@ -125,6 +125,26 @@ TEST_F(BatchCommandTest, FilecopyCopiesUnderTheNewNamesOverwritingTargets) {
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"one.txt", "two.txt"}));
 }
 
+TEST_F(BatchCommandTest, ReadOnlyFilesAreNeitherDeletedNorOverwritten) {
+    files({"a", "b", "c"});
+    show({"a", "b", "c"});
+    ASSERT_TRUE(platform.setAttributes(dir.handle(), QStringLiteral("b"), FileAttribute::ReadOnly));
+    run(QStringLiteral("Delete Sourcefiles$"));
+    EXPECT_EQ(ui.messages, QStringList{kOther});
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"b", "c"}));
+
+    ui.messages.clear();
+    files({"a"});
+    out.touch("new-a", "old a");
+    out.touch("new-b", "old b");
+    ASSERT_TRUE(
+        platform.setAttributes(out.handle(), QStringLiteral("new-a"), FileAttribute::ReadOnly));
+    run(QStringLiteral("Filecopy Sourcefiles$ ") + outPath("Destnames$"));
+    EXPECT_EQ(ui.messages, QStringList{kOther});
+    EXPECT_EQ(out.read("new-a"), "old a");
+    EXPECT_EQ(out.read("new-b"), "old b"); // the run ended at the first error
+}
+
 TEST_F(BatchCommandTest, SetFileAttributesSetsTheCheckedOnesNormalNotConsulted) {
     files({"f1", "f2"});
     show({"f1", "f2"});

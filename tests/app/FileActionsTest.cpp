@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -79,6 +80,15 @@ TEST(DeleteListedFile, DeletesAtOnceOrSaysItCouldNot) {
     EXPECT_EQ(ui.messages,
               QStringList{QStringLiteral("Could not Delete stuck.txt, Change Admin Settings")});
     EXPECT_TRUE(dir.exists("stuck.txt"));
+
+    // Linux would let the directory's owner delete it; read-only protects it here.
+    dir.touch("locked.txt");
+    ::chmod((dir.nativePath() + "/locked.txt").constData(), 0444);
+    ui.messages.clear();
+    bench.DeleteListedFile(bench.directory(), QStringLiteral("locked.txt"));
+    EXPECT_EQ(ui.messages,
+              QStringList{QStringLiteral("Could not Delete locked.txt, Change Admin Settings")});
+    EXPECT_TRUE(dir.exists("locked.txt"));
 }
 
 } // namespace

@@ -169,6 +169,26 @@ TEST_F(LinuxPlatformTest, CopyOverwritesAndKeepsPermissionsButNeverOntoItself) {
               ErrorKind::FileNotFound);
 }
 
+// Linux would let the directory's owner delete or (as root) overwrite these.
+TEST_F(LinuxPlatformTest, ReadOnlyProtectsFromDeleteAndOverwrite) {
+    dir.touch("src", "new");
+    dir.touch("by-mode", "kept");
+    ::chmod((dir.nativePath() + "/by-mode").constData(), 0444);
+    dir.touch("by-record", "kept");
+    const QByteArray record = packDosAttrib(DosAttrib{FileAttribute::ReadOnly});
+    ASSERT_EQ(::setxattr((dir.nativePath() + "/by-record").constData(), kDosAttribName,
+                         record.constData(), size_t(record.size()), 0),
+              0);
+    for (const char* name : {"by-mode", "by-record"}) {
+        const QString file = QLatin1String(name);
+        const Status removed = platform.removeFile(here, file);
+        EXPECT_EQ(removed.kind(), ErrorKind::Other) << name;
+        EXPECT_EQ(platform.copyFile(here, QStringLiteral("src"), file).kind(), ErrorKind::Other)
+            << name;
+        EXPECT_EQ(dir.read(name), "kept") << name;
+    }
+}
+
 TEST_F(LinuxPlatformTest, RemoveAndReadWholeFile) {
     dir.touch("\xfe-data", QByteArray("a\0b", 3));
     EXPECT_EQ(*platform.readWholeFile(here, name("\xfe-data")), QByteArray("a\0b", 3));
@@ -250,6 +270,8 @@ TEST_F(LinuxPlatformTest, AHandleKeepsItsDirectoryWhenTheCurrentOneChangesOrItsP
         return true;
     }));
     EXPECT_EQ(names, QStringList{QStringLiteral("b")});
+    // Read-only would refuse the removal.
+    ASSERT_TRUE(platform.setAttributes(listed, QStringLiteral("b"), FileAttribute::Normal));
     ASSERT_TRUE(platform.removeFile(listed, QStringLiteral("b")));
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"elsewhere", "listed", "moved"}));
     EXPECT_EQ(dir.read("elsewhere/a"), "elsewhere");
