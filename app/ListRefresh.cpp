@@ -3,11 +3,11 @@
 #include "platform/FileAttributes.h"
 
 void Workbench::ListRefresh() {
-    RowTexts rows;
     {
         BusyPointer busy(ui_);
         std::int32_t last = -1;
         RowBuilder builder;
+        RowWriter rows;
         auto opened = platform_.openDirectory(platform_.currentDirectory());
         // A directory that cannot be opened lists as empty.
         directory_ = opened ? std::move(opened).value() : DirHandle();
@@ -18,13 +18,13 @@ void Workbench::ListRefresh() {
             if (!passesTypeFilter(entry.name, TypeFilter))
                 return true;
             ++last;
-            rows.append(builder.rowText(entry));
+            builder.addRow(rows, entry);
             return last + 1 < maxRows;
         });
         if (const QString zeros = zerosForLastIndex(last); !zeros.isEmpty())
             controls_.setZeros(zeros);
         // No rows at all: the list shows one empty row and lists nothing.
-        list_.AddArray(rows);
+        list_.takeRows(std::move(rows));
     }
     if (LastIndex() >= 0)
         Generate();

@@ -1,20 +1,17 @@
 #include "app/RowBuilder.h"
 
-#include "filelist/RowText.h"
-
 RowBuilder::RowBuilder() : dates_(systemDateText()), locale_(QLocale::system()) {}
 
-QString RowBuilder::rowText(const DirEntry& entry) {
-    if (!entry.creation || !entry.modified || !entry.size)
-        return {};
-    QString row;
-    row.reserve(64 + entry.name.size());
-    row.append(dates_.general(times_.toLocalValue(entry.creation->seconds)));
-    row.append(kRowFieldSeparator);
-    row.append(dates_.general(times_.toLocalValue(entry.modified->seconds)));
-    row.append(kRowFieldSeparator);
-    row.append(entry.name.contains(kRowFieldSeparator) ? escapeRowField(entry.name) : entry.name);
-    row.append(kRowFieldSeparator).append(kRowFieldSeparator);
-    row.append(locale_.toString(qlonglong(*entry.size)));
-    return row;
+void RowBuilder::addRow(RowWriter& rows, const DirEntry& entry) {
+    if (!entry.creation || !entry.modified || !entry.size) {
+        rows.append({});
+        return;
+    }
+    const QByteArray creation =
+        dates_.general(times_.toLocalValue(entry.creation->seconds)).toUtf8();
+    const QByteArray modified =
+        dates_.general(times_.toLocalValue(entry.modified->seconds)).toUtf8();
+    const QByteArray name = entry.name.toUtf8();
+    const QByteArray size = locale_.toString(qlonglong(*entry.size)).toUtf8();
+    rows.append({creation, modified, name, {}, size, {}});
 }

@@ -1,20 +1,21 @@
 #pragma once
-// Builds the list's row text of one file, the same for the listing and the
-// search: creation, "|", modified, "|", name, "||", size. Its caches make a
-// million rows cheap, so keep one builder per listing.
+// Writes the list's row of one file, the same for the listing and the
+// search: the creation and modified dates in the general form, the name,
+// the size with the user's digit grouping. Its caches make a million rows
+// cheap, so keep one builder per listing.
+#include "filelist/RowWriter.h"
 #include "filetimes/DateText.h"
 #include "filetimes/DateTimeValue.h"
 #include "platform/Platform.h"
 
 #include <QLocale>
-#include <QString>
 
 class RowBuilder {
 public:
     RowBuilder();
 
-    // Empty when a part of the row cannot be formed.
-    QString rowText(const DirEntry& entry);
+    // An empty row when a part of it cannot be formed; the file still counts.
+    void addRow(RowWriter& rows, const DirEntry& entry);
 
 private:
     DateTextFormat& dates_;

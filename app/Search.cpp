@@ -51,7 +51,7 @@ void Workbench::Search(SearchScope scope) {
         busy.emplace(ui_);
     const QByteArray needle = text.toUtf8();
     RowBuilder builder;
-    RowTexts hits;
+    RowWriter hits;
     const std::int32_t last = LastIndex();
     const DirHandle dir = directory_;
     for (std::int32_t i = 0; i <= last; ++i) {
@@ -65,12 +65,12 @@ void Workbench::Search(SearchScope scope) {
             hit = name.contains(text);
         }
         if (hit)
-            hits.append(builder.rowText(entryOf(platform_, dir, name)));
+            builder.addRow(hits, entryOf(platform_, dir, name));
     }
     if (hits.size() == 0) {
         ui_.showMessage(QStringLiteral("No files found..."));
     } else {
-        list_.AddArray(hits);
+        list_.takeRows(std::move(hits));
         Generate();
     }
     controls_.setWindowCaption(caption);

@@ -2,20 +2,6 @@
 
 #include <numeric>
 
-namespace {
-// U+F77C, the escaped "|", in UTF-8.
-constexpr char kEscapedSeparatorUtf8[] = "\xEF\x9D\xBC";
-
-// Copies a field, turning the escaped "|" back into a real one.
-QByteArrayView unescapedField(QByteArrayView field, QByteArray& scratch) {
-    if (!field.contains(QByteArrayView(kEscapedSeparatorUtf8)))
-        return field;
-    scratch = field.toByteArray();
-    scratch.replace(kEscapedSeparatorUtf8, "|");
-    return scratch;
-}
-} // namespace
-
 FileListModel::FileListModel(QObject* parent) : QObject(parent) {
     // A new control holds two empty rows' worth of storage and shows one.
     resetRows(2);
@@ -36,25 +22,33 @@ const TextColumn& FileListModel::column(int index) const {
     return texts_[std::size_t(index - 1)];
 }
 
-void FileListModel::AddArray(const RowTexts& MyArray) {
-    const std::size_t rows = MyArray.size() == 0 ? 1 : MyArray.size();
-    resetRows(rows);
-    listed_ = std::int32_t(MyArray.size());
-    QByteArray scratch;
-    for (std::size_t r = 0; r < MyArray.size(); ++r) {
-        QByteArrayView rest = MyArray.utf8(r);
-        for (int field = 0; field < 6 && !rest.isNull(); ++field) {
-            const qsizetype bar = rest.indexOf('|');
-            const QByteArrayView value = bar < 0 ? rest : rest.first(bar);
-            if (!value.isEmpty())
-                texts_[std::size_t(field)].set(r, unescapedField(value, scratch));
-            rest = bar < 0 ? QByteArrayView() : rest.sliced(bar + 1);
-        }
-    }
+void FileListModel::takeRows(RowWriter&& rows) {
+    listed_ = std::int32_t(rows.size());
+    if (rows.size() == 0)
+        rows.append({});
+    texts_ = std::move(rows.columns_);
+    order_.resize(rows.size());
+    std::iota(order_.begin(), order_.end(), 0);
+    selected_.assign(rows.size(), 0);
     currentRow_ = 0;
     // Nobody clicked a line of the new listing.
     showCurrent_ = 0;
     emit rowsReplaced();
+}
+
+void FileListModel::AddArray(const RowTexts& MyArray) {
+    RowWriter rows(MyArray.size());
+    for (std::size_t r = 0; r < MyArray.size(); ++r) {
+        RowWriter::Fields fields;
+        QByteArrayView rest = MyArray.utf8(r);
+        for (std::size_t k = 0; k < fields.size() && !rest.isNull(); ++k) {
+            const qsizetype bar = rest.indexOf('|');
+            fields[k] = bar < 0 ? rest : rest.first(bar);
+            rest = bar < 0 ? QByteArrayView() : rest.sliced(bar + 1);
+        }
+        rows.append(fields);
+    }
+    takeRows(std::move(rows));
 }
 
 bool FileListModel::setOrder(std::vector<std::int32_t> order) {

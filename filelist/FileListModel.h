@@ -4,6 +4,7 @@
 // it and redraws on its signals. Out-of-range positions change nothing and
 // come back as an empty result or false.
 #include "filelist/RowText.h"
+#include "filelist/RowWriter.h"
 #include "filelist/TextColumn.h"
 
 #include <QObject>
@@ -33,8 +34,11 @@ public:
     explicit FileListModel(QObject* parent = nullptr);
 
     // Replaces all rows: identity order, nothing selected or marked current,
-    // view at the top, and no column counts as sorted. No row texts at all list nothing and
-    // leave one empty row shown.
+    // view at the top, and no column counts as sorted. No rows at all list
+    // nothing and leave one empty row shown.
+    void takeRows(RowWriter&& rows);
+    // The same from row texts: fields joined by "|", in the column order of
+    // RowWriter::Fields; fields beyond the sixth are dropped.
     void AddArray(const RowTexts& MyArray);
     void NameButton(int index, const QString& TitleString);
     void ASearchTypes(int Tis, int Tis2);

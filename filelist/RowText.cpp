@@ -2,18 +2,6 @@
 
 #include <stdexcept>
 
-QString escapeRowField(QStringView field) {
-    QString result = field.toString();
-    result.replace(kRowFieldSeparator, QChar(kEscapedSeparator));
-    return result;
-}
-
-QString unescapeRowField(QStringView field) {
-    QString result = field.toString();
-    result.replace(QChar(kEscapedSeparator), kRowFieldSeparator);
-    return result;
-}
-
 void RowTexts::reserve(std::size_t rows, std::size_t bytes) {
     ends_.reserve(rows);
     data_.reserve(bytes);

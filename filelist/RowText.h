@@ -1,19 +1,13 @@
 #pragma once
-// The row text handed to the list: fields joined with "|". A "|" inside a
-// field (Linux names may hold one) travels as U+F77C and is given back on
-// the way into the list, so every field keeps its exact text.
+// Row texts handed to the list's AddArray: fields joined with "|". The
+// listing and the search hand the list their fields directly instead
+// (RowWriter), so a name may hold a "|".
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <vector>
-
-inline constexpr QChar kRowFieldSeparator = QLatin1Char('|');
-inline constexpr char16_t kEscapedSeparator = 0xF77C;
-
-QString escapeRowField(QStringView field);
-QString unescapeRowField(QStringView field);
 
 // The row texts of one listing, kept in one UTF-8 buffer.
 class RowTexts {

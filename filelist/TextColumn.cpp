@@ -29,6 +29,15 @@ void TextColumn::set(std::size_t row, QByteArrayView utf8) {
     liveBytes_ += length;
 }
 
+void TextColumn::append(QByteArrayView utf8) {
+    const auto length = std::size_t(utf8.size());
+    if (data_.size() + length > UINT32_MAX)
+        throw std::length_error("text column full");
+    cells_.push_back(Cell{std::uint32_t(data_.size()), std::uint32_t(length)});
+    data_.insert(data_.end(), utf8.begin(), utf8.end());
+    liveBytes_ += length;
+}
+
 void TextColumn::compact() {
     std::vector<char> fresh;
     fresh.reserve(liveBytes_ + liveBytes_ / 4);

@@ -13,7 +13,11 @@ class TextColumn {
 public:
     void reset(std::size_t rows);
     void reserveBytes(std::size_t bytes) { data_.reserve(bytes); }
+    void reserveRows(std::size_t rows) { cells_.reserve(rows); }
     std::size_t size() const { return cells_.size(); }
+
+    // A new last row holding utf8.
+    void append(QByteArrayView utf8);
 
     void set(std::size_t row, QByteArrayView utf8);
     void set(std::size_t row, QStringView text) { set(row, QByteArrayView(text.toUtf8())); }

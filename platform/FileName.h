@@ -16,6 +16,6 @@ QString displayFileName(QString name);
 // The file:// URL of an absolute path, its exact bytes percent-encoded.
 QUrl fileUrl(QStringView absolutePath);
 
-// The escape block; U+F77C is taken by the row text for a literal "|".
+// The escape block.
 inline constexpr char16_t kEscapeBlockFirst = 0xF700;
 inline constexpr char16_t kEscapeBlockLast = 0xF7FF;

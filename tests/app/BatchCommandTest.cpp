@@ -56,11 +56,10 @@ protected:
     }
     // Lists these names in this order, each new name "new-" and the name.
     void show(const QList<QByteArray>& names) {
-        RowTexts rows;
+        RowWriter rows;
         for (const QByteArray& name : names)
-            rows.append(QStringLiteral("c|m|") + escapeRowField(decodeFileName(name)) +
-                        QStringLiteral("||0"));
-        list.AddArray(rows);
+            rows.append({"c", "m", decodeFileName(name).toUtf8(), {}, "0", {}});
+        list.takeRows(std::move(rows));
         for (std::int32_t i = 0; i <= bench.LastIndex(); ++i)
             list.DesChange(i, QStringLiteral("new-") + decodeFileName(names[i]));
     }

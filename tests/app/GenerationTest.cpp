@@ -27,10 +27,10 @@ class GenerationTest : public ::testing::Test {
 protected:
     // Lists the names as the listing would, without touching the disk.
     void show(const QStringList& names) {
-        RowTexts rows;
+        RowWriter rows;
         for (const QString& name : names)
-            rows.append(QStringLiteral("c|m|") + escapeRowField(name) + QStringLiteral("||0"));
-        list.AddArray(rows);
+            rows.append({"c", "m", name.toUtf8(), {}, "0", {}});
+        list.takeRows(std::move(rows));
     }
     QStringList newNames() const {
         QStringList names;

@@ -33,15 +33,12 @@ public:
     }
 
     void list(const std::vector<ListedFile>& files) {
-        RowTexts texts;
+        RowWriter rows; // none for an empty directory, as the listing hands over
         for (const ListedFile& file : files) {
             dir.touch(subdirectory_ + '/' + file.name, file.content);
-            texts.append(file.date + QStringLiteral("|m|") +
-                         escapeRowField(decodeFileName(file.name)) + QStringLiteral("|||"));
+            rows.append({file.date.toUtf8(), "m", decodeFileName(file.name).toUtf8(), {}, {}, {}});
         }
-        if (files.empty())
-            texts.append(QString()); // what the listing hands over for an empty directory
-        model.AddArray(texts);
+        model.takeRows(std::move(rows));
         reverseOrder(model);
     }
 

@@ -30,14 +30,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_NAME [DATE NAME]...\n", argv[0]);
         return 2;
     }
-    RowTexts texts;
+    RowWriter rows;
     for (int i = argc - 2; i >= 2; i -= 2)
-        texts.append(QString::fromUtf8(argv[i]) + QStringLiteral("|m|") +
-                     escapeRowField(decodeFileName(argv[i + 1])) + QStringLiteral("|||"));
-    if (texts.size() == 0)
-        texts.append(QString());
+        rows.append({argv[i], "m", decodeFileName(argv[i + 1]).toUtf8(), {}, {}, {}});
     FileListModel model;
-    model.AddArray(texts);
+    model.takeRows(std::move(rows));
     model.setOrder({model.order().rbegin(), model.order().rend()});
 
     FailingUi ui;

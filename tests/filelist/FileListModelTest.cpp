@@ -87,14 +87,21 @@ TEST(FileListModel, TheCurrentLineAndTheSelectionSignalTheirChanges) {
     EXPECT_EQ(selection.first().first().toInt(), 2);
 }
 
-TEST(FileListModel, ABarInANameSurvivesTheRowText) {
+TEST(FileListModel, TypedRowsKeepEveryByteOfTheirFields) {
     FileListModel list;
-    const QString name = QStringLiteral("a|b.txt");
-    RowTexts texts;
-    texts.append(QStringLiteral("c|m|") + escapeRowField(name) + QStringLiteral("||5"));
-    list.AddArray(texts);
+    list.AddArray(rows({"old|m|old.txt"}));
+    // A "|" and a character of the escape block are plain text here.
+    const QString name = QStringLiteral("a|b\uF77C.txt");
+    RowWriter typed;
+    typed.append({"c", "m", name.toUtf8(), {}, "5", {}});
+    typed.append({"", "", "second", "new", "", "x"});
+    EXPECT_EQ(list.SourceName(0), QStringLiteral("old.txt")); // the old rows until handed over
+    list.takeRows(std::move(typed));
+    EXPECT_EQ(list.lastIndex(), 1);
     EXPECT_EQ(list.SourceName(0), name);
     EXPECT_EQ(list.cellText(FileListModel::SizeColumn, 0), QStringLiteral("5"));
+    EXPECT_EQ(list.GetText(1), QStringLiteral(",,second,new,"));
+    EXPECT_EQ(list.cellText(FileListModel::ExtraColumn, 1), QStringLiteral("x"));
 }
 
 TEST(FileListModel, DisplayPositionsAndRowIndexesAreKeptApart) {

@@ -1,0 +1,12 @@
+#include "filelist/RowWriter.h"
+
+RowWriter::RowWriter(std::size_t expectedRows) {
+    for (TextColumn& column : columns_)
+        column.reserveRows(expectedRows);
+}
+
+void RowWriter::append(const Fields& fields) {
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        columns_[k].append(fields[k]);
+    ++rows_;
+}

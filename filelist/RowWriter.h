@@ -1,0 +1,26 @@
+#pragma once
+// A new set of rows for the list, written one row's fields at a time while
+// the list still shows its old rows (the search reads them as it goes), and
+// then handed over whole with FileListModel::takeRows.
+#include "filelist/TextColumn.h"
+
+#include <QByteArrayView>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class RowWriter {
+public:
+    // Date1, Date2, Source, Des, Size, Extra, as the list stores them: UTF-8.
+    // An empty view leaves its field empty.
+    using Fields = std::array<QByteArrayView, 6>;
+
+    explicit RowWriter(std::size_t expectedRows = 0);
+    void append(const Fields& fields);
+    std::size_t size() const { return rows_; }
+
+private:
+    friend class FileListModel;
+    std::array<TextColumn, 6> columns_;
+    std::size_t rows_ = 0;
+};
