@@ -5,6 +5,7 @@
 #include "filelist/TextCursor.h"
 #include "scrollbar/RealvScroll.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -83,6 +84,7 @@ ListPlus::ListPlus(QWidget* parent)
     sBar_->setObjectName(QStringLiteral("sBar"));
     sBar_->setGeometry(288, 0, 25, 111);
     sBar_->setMousePointer(1);
+    sBar_->installEventFilter(this);
     connect(sBar_, &RealvScroll::Change, this, &ListPlus::SBar_Change);
 
     for (int i = 0; i < 2; ++i) {
@@ -259,6 +261,16 @@ void ListPlus::placeSurface() {
 }
 
 bool ListPlus::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel scrolls the rows over the surface, the header buttons and the
+    // vertical bar alike; taken here, it reaches the surface only once.
+    if (event->type() == QEvent::Wheel &&
+        (watched == UserControl || watched == sBar_ ||
+         std::ranges::find(SortButton_, watched) != SortButton_.end())) {
+        if (UserControl->isEnabled())
+            surfaceWheel(static_cast<QWheelEvent&>(*event));
+        event->accept();
+        return true;
+    }
     if (watched != UserControl) {
         if (event->type() == QEvent::Enter)
             setSizing(false);
@@ -354,6 +366,19 @@ void ListPlus::selectReleasedRow(double y) {
 void ListPlus::forgetClickedRow() {
     clickedPosition_.reset();
     model_.hideCurrent();
+}
+
+void ListPlus::surfaceWheel(const QWheelEvent& event) {
+    if (!sBar_->isEnabled())
+        return;
+    // A notch is 120; touchpads send parts of one, which add up.
+    wheelPending_ += event.angleDelta().y() * QApplication::wheelScrollLines();
+    const int rows = wheelPending_ / 120;
+    wheelPending_ -= rows * 120;
+    const qint32 value =
+        std::clamp(sBar_->Value() - rows, sBar_->ValueMin(), std::max(sBar_->ValueMax(), 0));
+    if (value != sBar_->Value())
+        sBar_->setValue(value);
 }
 
 void ListPlus::surfaceKeyPress(const QKeyEvent& event) {

@@ -140,6 +140,8 @@ private:
     void selectReleasedRow(double y);
     void forgetClickedRow();
     void surfaceKeyPress(const QKeyEvent& event);
+    // Scrolls the rows by the desktop's lines per notch through sBar.
+    void surfaceWheel(const QWheelEvent& event);
 
     FileListModel model_;
     SurfaceStyle style_;
@@ -158,6 +160,7 @@ private:
     bool pressed_ = false;
     bool afterDoubleClick_ = false;
     bool dragged_ = false;
+    int wheelPending_ = 0; // wheel turn not yet a whole row, times lines per notch
     std::optional<std::int32_t> clickedPosition_;
 
     ListSurface* UserControl;

@@ -1,6 +1,7 @@
 #include "ListPlusTestSupport.h"
 #include "support/ListOrder.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,6 +145,37 @@ TEST_F(ListPlusMouse, ClicksThatSelectNoRowForgetTheClickedRowAndItsMark) {
     clickThen("a header button", [&] { QTest::mouseClick(list.SortButton(3), Qt::LeftButton); });
     clickThen("a new listing", [&] { fill(3); });
     clickThen("a click below the three rows", [&] { click(inSlot(3)); });
+}
+
+TEST_F(ListPlusMouse, TheWheelScrollsTheDesktopsLinesPerNotchThroughTheScrollBar) {
+    const int lines = QApplication::wheelScrollLines();
+    ASSERT_GT(list.sBar()->ValueMax(), 3 * lines);
+    QSignalSpy changes(list.sBar(), &RealvScroll::Change);
+    // Turned where the pointer is: the rows, the scroll bar, a header button.
+    const auto turn = [&](QWidget* under, int delta) {
+        const QPointF at(under->width() / 2.0, under->height() / 2.0);
+        QWheelEvent wheel(at, under->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
+    };
+    turn(list.surface(), -120); // a notch towards the user scrolls down
+    EXPECT_EQ(list.sBar()->Value(), lines);
+    turn(list.sBar(), -120);
+    EXPECT_EQ(list.sBar()->Value(), 2 * lines);
+    turn(list.SortButton(3), -120);
+    EXPECT_EQ(list.sBar()->Value(), 3 * lines);
+    EXPECT_EQ(changes.count(), 3);
+    turn(list.surface(), 60); // half notches add up
+    turn(list.surface(), 60);
+    EXPECT_EQ(list.sBar()->Value(), 2 * lines);
+    turn(list.surface(), 120 * 100);
+    EXPECT_EQ(list.sBar()->Value(), 0);
+    turn(list.surface(), -120 * 100);
+    EXPECT_EQ(list.sBar()->Value(), list.sBar()->ValueMax());
+
+    fill(3); // fits: nothing to scroll
+    turn(list.surface(), -120);
+    EXPECT_EQ(list.sBar()->Value(), 0);
 }
 
 TEST_F(ListPlusMouse, ADoubleClickRaisesClickThenDblClick) {
