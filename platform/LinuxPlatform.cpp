@@ -55,11 +55,6 @@ Result<PinnedFile> pinFile(int dirFd, const QByteArray& name) {
     return file;
 }
 
-bool sameFile(const struct statx& a, const struct statx& b) {
-    return a.stx_dev_major == b.stx_dev_major && a.stx_dev_minor == b.stx_dev_minor &&
-           a.stx_ino == b.stx_ino;
-}
-
 bool lstatx(int dirFd, const QByteArray& path, struct statx& out) {
     return ::statx(dirFd, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO, &out) == 0;
 }
@@ -109,6 +104,15 @@ Status renameNoReplace(int dirFd, const QByteArray& from, const QByteArray& to) 
     if (errno == EINVAL)
         return renameByLink(dirFd, from, to);
     return Status::fromErrno(errno);
+}
+
+// Names in the same directory that are the same apart from letter case.
+bool differOnlyInCase(const QString& from, const QString& to) {
+    const qsizetype cut = from.lastIndexOf(u'/') + 1;
+    return to.lastIndexOf(u'/') + 1 == cut &&
+           QStringView(from).first(cut) == QStringView(to).first(cut) &&
+           QStringView(from).sliced(cut).compare(QStringView(to).sliced(cut),
+                                                 Qt::CaseInsensitive) == 0;
 }
 
 // A case-insensitive directory sees the new spelling as the file itself:
@@ -458,9 +462,10 @@ Status LinuxPlatform::rename(const DirHandle& dir, const QString& from, const QS
     const Status status = renameNoReplace(dir.fd(), source, target);
     if (status.ok() || status.kind() != ErrorKind::FileExists || source == target)
         return status;
-    struct statx a, b;
-    if (lstatx(dir.fd(), source, a) && lstatx(dir.fd(), target, b) && sameFile(a, b) &&
-        baseNameOf(source).compare(baseNameOf(target), Qt::CaseInsensitive) == 0)
+    // Not only where both spellings lead to one inode: FAT through FUSE gives
+    // them different numbers. Where they are two files, the second step of
+    // the case-only rename finds the other one and steps back.
+    if (differOnlyInCase(from, to))
         return renameCaseOnly(dir.fd(), source, target);
     return status;
 }
