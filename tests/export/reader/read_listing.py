@@ -122,7 +122,9 @@ with tempfile.TemporaryDirectory() as top:
     gnumeric = os.path.join(top, "gnumeric.csv")
     converted = subprocess.run(["ssconvert", "--export-type=Gnumeric_stf:stf_csv", xls, gnumeric],
                                capture_output=True, text=True)
-    check("ssconvert warnings", converted.stderr.strip(), "")
+    # Its reader's own warnings; the desktop settings store may add others.
+    check("ssconvert read warnings",
+          [line for line in converted.stderr.splitlines() if "gnumeric:read" in line], [])
     with open(gnumeric, encoding="utf-8") as f:
         check("ssconvert texts", csv_rows(f.read()), expected_texts)
 
