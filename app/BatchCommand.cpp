@@ -1,6 +1,7 @@
+#include "app/BatchCommand.h"
+
 #include "app/CommandTemplate.h"
 #include "app/Wildcard.h"
-#include "app/Workbench.h"
 #include "platform/FileAttributes.h"
 
 #include <QList>
@@ -171,26 +172,26 @@ private:
 
 } // namespace
 
-void Workbench::Execute() {
+void BatchCommand::Execute(const DirHandle& directory) {
     const std::uint32_t attributes = (controls_.readOnlyChecked() ? FileAttribute::ReadOnly : 0) |
                                      (controls_.hiddenChecked() ? FileAttribute::Hidden : 0) |
                                      (controls_.systemChecked() ? FileAttribute::System : 0);
     const QString commandTemplate = controls_.batchCommand();
     controls_.addBatchCommandItem(commandTemplate);
     const QStringList words = templateWords(commandTemplate);
-    BatchRun run(platform_, list_, controls_, directory_);
+    BatchRun run(platform_, list_, controls_, directory);
     Status status;
     if (isInternalTemplate(commandTemplate))
-        status = run.internalCommands(words, attributes, LastIndex());
+        status = run.internalCommands(words, attributes, list_.lastIndex());
     else if (holdsPlaceholder(commandTemplate))
-        status = run.startOncePerFile(words, LastIndex());
+        status = run.startOncePerFile(words, list_.lastIndex());
     else
         status = platform_.startProgram(argumentVector(words, fillWords(words, {}, {})));
     if (!status)
         ui_.showMessage(batchErrorMessage(status.kind()));
 }
 
-void Workbench::OpenCommandInterpreter() {
+void BatchCommand::OpenCommandInterpreter() {
     Status started = PlatformError{ErrorKind::FileNotFound, ENOENT};
     for (const char* terminal : kTerminals) {
         started = platform_.startProgram({QLatin1String(terminal)});

@@ -125,7 +125,7 @@ TEST_F(ListRefreshTest, ElevenFilesGiveTwoDigitsAndTheCapStopsTheListing) {
     EXPECT_EQ(bench.LastIndex(), 10);
     EXPECT_EQ(controls.Zeros, QStringLiteral("00"));
 
-    bench.maxRows = 7;
+    bench.listing().maxRows = 7;
     controls.Zeros = QStringLiteral("00000");
     bench.ListRefresh();
     EXPECT_EQ(bench.LastIndex(), 6);

@@ -180,7 +180,7 @@ TEST_F(RenamingTest, ProgressEveryTwentyFilesDrawnOnceAFrame) {
     } cases[] = {{0ms, 2}, {16ms, 3}};
     for (const auto& c : cases) {
         std::chrono::steady_clock::time_point now{};
-        bench.clock = [&] { return now += c.perReading; };
+        bench.run().clock = [&] { return now += c.perReading; };
         controls.captions.clear();
         ui.eventRuns = 0;
         listAndRename();

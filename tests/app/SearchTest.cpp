@@ -147,7 +147,7 @@ TEST_F(SearchTest, ContentsWithoutHitShowTheMessageAndKeepTheList) {
 }
 
 TEST_F(SearchTest, ContentHitsBecomeTheListingNumberedAndNamedAnew) {
-    bench.searchPieceSize = 4;
+    bench.listing().searchPieceSize = 4;
     listFiles({{"e", "no"},
                {"d", "xxneedle"},         // across the first piece border
                {"gone", "needle"},        // removed after the listing: skipped

@@ -1,8 +1,38 @@
+#include "app/FileListing.h"
+
 #include "app/RowBuilder.h"
 #include "app/StreamingFind.h"
-#include "app/Workbench.h"
+#include "platform/FileAttributes.h"
 
 #include <optional>
+
+void FileListing::ListRefresh() {
+    {
+        BusyPointer busy(ui_);
+        std::int32_t last = -1;
+        RowBuilder builder;
+        RowWriter rows;
+        auto opened = platform_.openDirectory(platform_.currentDirectory());
+        // A directory that cannot be opened lists as empty.
+        directory_ = opened ? std::move(opened).value() : DirHandle();
+        (void)platform_.enumerate(directory_, [&](const DirEntry& entry) {
+            // An entry whose attributes cannot be read counts as a file.
+            if (entry.attributes && (*entry.attributes & FileAttribute::Directory))
+                return true;
+            if (!passesTypeFilter(entry.name, TypeFilter))
+                return true;
+            ++last;
+            builder.addRow(rows, entry);
+            return last + 1 < maxRows;
+        });
+        if (const QString zeros = zerosForLastIndex(last); !zeros.isEmpty())
+            controls_.setZeros(zeros);
+        // No rows at all: the list shows one empty row and lists nothing.
+        list_.takeRows(std::move(rows));
+    }
+    if (LastIndex() >= 0)
+        generation_.Generate();
+}
 
 namespace {
 
@@ -40,7 +70,7 @@ DirEntry entryOf(const Platform& platform, const DirHandle& dir, const QString& 
 
 } // namespace
 
-void Workbench::Search(SearchScope scope) {
+void FileListing::Search(SearchScope scope) {
     const bool contents = scope == SearchScope::FileContents;
     const QString caption = controls_.windowCaption();
     const QString text = ui_.askText(contents ? kContentsPrompt : kNamesPrompt, kSearchTitle);
@@ -71,7 +101,33 @@ void Workbench::Search(SearchScope scope) {
         ui_.showMessage(QStringLiteral("No files found..."));
     } else {
         list_.takeRows(std::move(hits));
-        Generate();
+        generation_.Generate();
     }
     controls_.setWindowCaption(caption);
+}
+
+void FileListing::setTypeFilter(const QString& boxText) {
+    TypeFilter = boxText.toUpper().remove(QStringLiteral("*."));
+}
+
+bool passesTypeFilter(const QString& name, const QString& typeFilter) {
+    if (typeFilter == QStringLiteral("*"))
+        return true;
+    return name.toUpper().indexOf(typeFilter) >= 1;
+}
+
+QString zerosForLastIndex(std::int32_t lastIndex) {
+    if (lastIndex < 10)
+        return QStringLiteral("0");
+    if (lastIndex < 100)
+        return QStringLiteral("00");
+    if (lastIndex < 1'000)
+        return QStringLiteral("000");
+    if (lastIndex < 10'000)
+        return QStringLiteral("0000");
+    if (lastIndex < 100'000)
+        return QStringLiteral("000000");
+    if (lastIndex < 1'000'000)
+        return QStringLiteral("0000000");
+    return {};
 }

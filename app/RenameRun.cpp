@@ -1,4 +1,5 @@
-#include "app/Workbench.h"
+#include "app/RenameRun.h"
+
 #include "filetimes/FileDates.h"
 #include "platform/FileAttributes.h"
 
@@ -20,13 +21,13 @@ bool isPlainName(const QString& name) {
 // The rename never replaces, so it is simply tried: a normal file already
 // holding the new name (not merely a new spelling of this one) means the row
 // is left as it is, without a message, as the lookup before it would have.
-bool Workbench::skipsSilently(const DirHandle& dir, const PlatformError& error, const QString& src,
+bool RenameRun::skipsSilently(const PlatformError& error, const QString& src,
                               const QString& dst) const {
     return error.kind == ErrorKind::FileExists && src.toLower() != dst.toLower() &&
-           platform_.isNormalFile(dir, dst);
+           platform_.isNormalFile(directory_, dst);
 }
 
-void Workbench::reportRenameError(const PlatformError& error, const QString& target) {
+void RenameRun::reportRenameError(const PlatformError& error, const QString& target) {
     switch (error.kind) {
     case ErrorKind::FileNotFound: // the file went away since the listing
         return;
@@ -40,18 +41,13 @@ void Workbench::reportRenameError(const PlatformError& error, const QString& tar
     }
 }
 
-void Workbench::StartRenaming() {
-    RenameFiles();
-    ListRefresh();
-}
-
-void Workbench::UndoRenaming() {
-    RestoreNames();
-    ListRefresh();
-}
-
-void Workbench::treatFile(const DirHandle& dir, std::size_t index, const QString& src,
-                          const QString& dst, const QString& date1, const QString& date2) {
+void RenameRun::treatFile(std::size_t index, const QString& date1, const QString& date2) {
+    const QString src = UndoSource.text(index);
+    const QString dst = UndoDest.text(index);
+    // A row without a name is no file of the directory.
+    if (src.isEmpty())
+        return;
+    const DirHandle& dir = directory_;
     if (!date1.isEmpty() || !date2.isEmpty()) {
         const auto dated = SetFileDates(platform_, dir, src, date1, date2);
         if (!dated)
@@ -67,12 +63,28 @@ void Workbench::treatFile(const DirHandle& dir, std::size_t index, const QString
         reportRenameError(PlatformError::other(EINVAL), dst);
     } else if (const Status moved = platform_.rename(dir, src, dst); moved) {
         renamed_[index] = true;
-    } else if (!skipsSilently(dir, moved.error(), src, dst)) {
+    } else if (!skipsSilently(moved.error(), src, dst)) {
         reportRenameError(moved.error(), dst);
     }
 }
 
-void Workbench::RenameFiles() {
+// The pairs as shown when the run starts: the window handles events during
+// the run, and a sort, a new listing or a new generation then must not
+// change which file gets which name.
+void RenameRun::takePairs() {
+    const std::int32_t last = list_.lastIndex();
+    const std::size_t entries = std::size_t(std::max(last + 1, 0));
+    UndoSource.reset(entries);
+    UndoDest.reset(entries);
+    renamed_.assign(entries, false);
+    for (std::int32_t index = 0; index <= last; ++index) {
+        const std::int32_t row = list_.rowAt(index);
+        UndoSource.set(std::size_t(index), list_.cellUtf8(FileListModel::SourceColumn, row));
+        UndoDest.set(std::size_t(index), list_.cellUtf8(FileListModel::DesColumn, row));
+    }
+}
+
+void RenameRun::RenameFiles(const DirHandle& directory) {
     controls_.setUndoEnabled(true);
     controls_.setRenameEnabled(false);
     {
@@ -85,35 +97,19 @@ void Workbench::RenameFiles() {
                                       (controls_.systemChecked() ? FileAttribute::System : 0);
         // The run stays in the directory it was started in, whatever is
         // chosen while it lets events through; its undo goes there too.
-        undoDirectory_ = directory_;
-        const DirHandle& dir = undoDirectory_;
-        const std::int32_t last = LastIndex();
-        const std::size_t entries = std::size_t(std::max(last + 1, 0));
-        UndoSource.reset(entries);
-        UndoDest.reset(entries);
-        renamed_.assign(entries, false);
-        // The pairs as shown when the run starts: the window handles events
-        // during the run, and a sort, a new listing or a new generation then
-        // must not change which file gets which name.
-        for (std::int32_t index = 0; index <= last && list_.validIndex(index); ++index) {
-            const std::int32_t row = list_.rowAt(index);
-            UndoSource.set(std::size_t(index), list_.cellUtf8(FileListModel::SourceColumn, row));
-            UndoDest.set(std::size_t(index), list_.cellUtf8(FileListModel::DesColumn, row));
-        }
+        directory_ = directory;
+        takePairs();
         const QString date1 = controls_.headerCreationDate();
         const QString date2 = controls_.headerModifiedDate();
         const QLocale locale = QLocale::system();
         // The caption changes every 20 files; the window draws it once a frame.
         EventPacer pacer(clock);
 
-        for (std::int32_t index = 0; index <= last; ++index) {
-            const QString src = UndoSource.text(std::size_t(index));
-            const QString dst = UndoDest.text(std::size_t(index));
-            // A row without a name is no file of the directory.
-            if (!src.isEmpty())
-                treatFile(dir, std::size_t(index), src, dst, date1, date2);
+        for (std::size_t index = 0; index < UndoSource.size(); ++index) {
+            treatFile(index, date1, date2);
             if (index % kProgressEvery == 0) {
-                controls_.setRenameCaption(locale.toString(index) + QStringLiteral("\nRenamed"));
+                controls_.setRenameCaption(locale.toString(qulonglong(index)) +
+                                           QStringLiteral("\nRenamed"));
                 if (pacer.due())
                     ui_.letEventsRun();
             }
@@ -126,7 +122,7 @@ void Workbench::RenameFiles() {
     controls_.setRenameEnabled(true);
 }
 
-void Workbench::RestoreNames() {
+void RenameRun::RestoreNames() {
     controls_.setUndoEnabled(false);
     controls_.setRenameEnabled(false);
     for (std::size_t index = 0; index < UndoSource.size(); ++index) {
@@ -138,7 +134,7 @@ void Workbench::RestoreNames() {
         const QString source = UndoSource.text(index);
         const QString dest = UndoDest.text(index);
         if (dest != source)
-            (void)platform_.rename(undoDirectory_, dest, source);
+            (void)platform_.rename(directory_, dest, source);
     }
     controls_.setRenameEnabled(true);
 }
