@@ -11,6 +11,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +24,10 @@ public:
     FatVolume() {
         if (!QFile::exists(QStringLiteral("/dev/fuse"))) {
             skipReason = QStringLiteral("no /dev/fuse on this machine");
+            return;
+        }
+        if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+            skipReason = QStringLiteral("/dev/fuse is not open to this user");
             return;
         }
         const QString mkfs = findTool("mkfs.fat");
