@@ -19,6 +19,9 @@ void FileListing::ListRefresh() {
             // An entry whose attributes cannot be read counts as a file.
             if (entry.attributes && (*entry.attributes & FileAttribute::Directory))
                 return true;
+            // Pipes, sockets and devices are no files to rename, like directories.
+            if (entry.special)
+                return true;
             if (!passesTypeFilter(entry.name, TypeFilter))
                 return true;
             ++last;

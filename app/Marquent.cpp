@@ -466,7 +466,9 @@ void Marquent::listDoubleClicked() {
     case OpenAction::Preview: {
         if (!preview_)
             preview_ = new PicShow;
-        const auto content = platform_.readWholeFile(dir, name);
+        // Only a regular file of a picture's length: a pipe or a device
+        // would block or never end.
+        const auto content = platform_.readWholeFile(dir, name, PicShow::maxFileBytes);
         preview_->showPicture(content ? *content : QByteArray());
         return;
     }
@@ -474,8 +476,10 @@ void Marquent::listDoubleClicked() {
         return;
     case OpenAction::OpenWithShell:
         // The full path as a file URL: the opener cannot take the name for
-        // an address or an option; a moved directory opens nothing.
-        if (dir.pathStillLeadsHere())
+        // an address or an option; a moved directory opens nothing. An
+        // application handed a pipe or a device would hang on it or read it
+        // forever.
+        if (dir.pathStillLeadsHere() && platform_.isRegularFile(dir, name))
             (void)platform_.openWithShell(fileUrl(dir.pathOf(name)));
         return;
     }

@@ -28,6 +28,7 @@ void PicShow::showPicture(const QByteArray& fileContent) {
     QBuffer buffer;
     buffer.setData(fileContent);
     QImageReader reader(&buffer);
+    reader.setAllocationLimit(allocationLimitMiB);
     source_ = reader.read(); // a null image when no reader can load it
     redraw();
     showMaximized();

@@ -7,6 +7,11 @@ class PicShow : public QWidget {
     Q_OBJECT
 public:
     explicit PicShow(QWidget* parent = nullptr);
+    // A picture file longer than this is not read, a decoded picture larger
+    // than allocationLimitMiB not made: either leaves the preview black.
+    static constexpr qint64 maxFileBytes = qint64(256) << 20;
+    static constexpr int allocationLimitMiB = 256;
+
     // Draws the picture file again; one that cannot be loaded leaves it black.
     void showPicture(const QByteArray& fileContent);
     const QImage& picture() const { return picture_; }

@@ -4,6 +4,7 @@
 #include "platform/FileName.h"
 #include "platform/FileStatus.h"
 #include "platform/NameOrder.h"
+#include "platform/RegularFile.h"
 #include "platform/UniqueFd.h"
 
 #include <QDir>
@@ -268,6 +269,20 @@ Result<DirStream> openDirectoryStream(int dirFd, const char* path) {
     return DirStream(dir);
 }
 
+bool isSpecialType(mode_t mode) {
+    return S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mode) || S_ISBLK(mode);
+}
+
+// A pipe, socket or device node itself; status has followed a link, which
+// is then looked at on its own, for a link is listed whatever it names.
+bool isSpecialEntry(int dirFd, const char* name, const FileStatus& status) {
+    if (!isSpecialType(status.info.stx_mode))
+        return false;
+    struct statx own;
+    return ::statx(dirFd, name, AT_SYMLINK_NOFOLLOW, STATX_TYPE, &own) == 0 &&
+           isSpecialType(own.stx_mode);
+}
+
 bool isDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
@@ -323,7 +338,9 @@ Status LinuxPlatform::enumerate(const DirHandle& directory,
         xattrPath.truncate(prefix);
         xattrPath.append(rawName);
         entry.name = decodeFileName(rawName);
-        if (readFileStatus(fd, name, xattrPath.constData(), status) == 0) {
+        const bool read = readFileStatus(fd, name, xattrPath.constData(), status) == 0;
+        entry.special = read && isSpecialEntry(fd, name, status);
+        if (read) {
             entry.attributes = status.attributes(rawName);
             entry.size = std::int64_t(status.info.stx_size);
             entry.modified = status.modified();
@@ -473,14 +490,12 @@ Status LinuxPlatform::rename(const DirHandle& dir, const QString& from, const QS
 Status LinuxPlatform::copyFile(const DirHandle& dir, const QString& from, const QString& to) {
     const QByteArray source = encodeFileName(from);
     const QByteArray target = encodeFileName(to);
-    UniqueFd in(::openat(dir.fd(), source.constData(), O_RDONLY | O_CLOEXEC));
-    if (!in)
-        return Status::fromErrno(errno);
+    UniqueFd in;
+    if (const int error = openRegularForReading(dir.fd(), source.constData(), 0, in))
+        return Status::fromErrno(error);
     struct stat sourceInfo, targetInfo;
     if (::fstat(in.get(), &sourceInfo) != 0)
         return Status::fromErrno(errno);
-    if (!S_ISREG(sourceInfo.st_mode))
-        return Status::fromErrno(EISDIR);
     // Truncating the target would destroy a file copied onto itself.
     if (::fstatat(dir.fd(), target.constData(), &targetInfo, 0) == 0 &&
         targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino)
@@ -488,11 +503,10 @@ Status LinuxPlatform::copyFile(const DirHandle& dir, const QString& from, const 
     if (isReadOnly(dir.fd(), target))
         return Status::fromErrno(EACCES);
     // A link in the target's place could lead anywhere: it is not written through.
-    UniqueFd out(::openat(dir.fd(), target.constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                          sourceInfo.st_mode & 0777));
-    if (!out)
-        return Status::fromErrno(errno);
+    UniqueFd out;
+    if (const int error = openRegularForWriting(dir.fd(), target.constData(), O_NOFOLLOW,
+                                                sourceInfo.st_mode & 0777, out))
+        return Status::fromErrno(error);
     if (const Status status = copyContents(in.get(), out.get()); !status)
         return status;
     if (::fchmod(out.get(), sourceInfo.st_mode & 07777) != 0)
@@ -507,26 +521,44 @@ Status LinuxPlatform::removeFile(const DirHandle& dir, const QString& name) {
     return ::unlinkat(dir.fd(), path.constData(), 0) == 0 ? Status() : Status::fromErrno(errno);
 }
 
-Result<QByteArray> LinuxPlatform::readWholeFile(const DirHandle& dir, const QString& name) const {
-    UniqueFd fd(::openat(dir.fd(), encodeFileName(name).constData(), O_RDONLY | O_CLOEXEC));
-    if (!fd)
+bool LinuxPlatform::isRegularFile(const DirHandle& dir, const QString& name) const {
+    struct stat st;
+    return ::fstatat(dir.fd(), encodeFileName(name).constData(), &st, 0) == 0 &&
+           S_ISREG(st.st_mode);
+}
+
+Result<QByteArray> LinuxPlatform::readWholeFile(const DirHandle& dir, const QString& name,
+                                                qint64 maxBytes) const {
+    UniqueFd fd;
+    if (const int error = openRegularForReading(dir.fd(), encodeFileName(name).constData(), 0, fd))
+        return PlatformError::fromErrno(error);
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0)
         return PlatformError::fromErrno(errno);
+    if (info.st_size > maxBytes)
+        return PlatformError::fromErrno(EFBIG);
     QByteArray content;
     char buffer[1 << 16];
+    bool tooLong = false;
     const Status read = readEach(fd.get(), buffer, sizeof buffer, [&](QByteArrayView piece) {
-        content.append(piece);
-        return true;
+        // A file that grows while it is read stops at the limit too.
+        tooLong = content.size() + piece.size() > maxBytes;
+        if (!tooLong)
+            content.append(piece);
+        return !tooLong;
     });
     if (!read)
         return read.error();
+    if (tooLong)
+        return PlatformError::fromErrno(EFBIG);
     return content;
 }
 
 Status LinuxPlatform::readInPieces(const DirHandle& dir, const QString& name, std::size_t pieceSize,
                                    const std::function<bool(QByteArrayView)>& piece) const {
-    UniqueFd fd(::openat(dir.fd(), encodeFileName(name).constData(), O_RDONLY | O_CLOEXEC));
-    if (!fd)
-        return Status::fromErrno(errno);
+    UniqueFd fd;
+    if (const int error = openRegularForReading(dir.fd(), encodeFileName(name).constData(), 0, fd))
+        return Status::fromErrno(error);
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     // Left uninitialised: clearing a large buffer per file would cost more
     // than reading a small file.
@@ -556,11 +588,10 @@ bool LinuxPlatform::isProgram(const DirHandle& dir, const QString& name) const {
         return true;
     // FAT, NTFS and exFAT mounts give every file execute bits, so the bits
     // alone do not make a program: it must also start as one.
-    UniqueFd fd(
-        ::openat(dir.fd(), encodeFileName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    UniqueFd fd;
     struct stat st;
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        !(st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)))
+    if (openRegularForReading(dir.fd(), encodeFileName(name).constData(), 0, fd) != 0 ||
+        ::fstat(fd.get(), &st) != 0 || !(st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)))
         return false;
     char head[4] = {};
     const ssize_t got = ::read(fd.get(), head, sizeof head);

@@ -23,7 +23,9 @@ public:
     Status rename(const DirHandle& dir, const QString& from, const QString& to) override;
     Status copyFile(const DirHandle& dir, const QString& from, const QString& to) override;
     Status removeFile(const DirHandle& dir, const QString& name) override;
-    Result<QByteArray> readWholeFile(const DirHandle& dir, const QString& name) const override;
+    bool isRegularFile(const DirHandle& dir, const QString& name) const override;
+    Result<QByteArray> readWholeFile(const DirHandle& dir, const QString& name,
+                                     qint64 maxBytes) const override;
     Status readInPieces(const DirHandle& dir, const QString& name, std::size_t pieceSize,
                         const std::function<bool(QByteArrayView)>& piece) const override;
     Status startProgram(const QStringList& argv) override;

@@ -24,6 +24,9 @@ struct DirEntry {
     std::optional<std::int64_t> size;
     std::optional<FileStamp> modified;
     std::optional<FileStamp> creation;
+    // A pipe, socket or device node: no file to work on. A link to one is a
+    // link, not one of these.
+    bool special = false;
 };
 
 struct FileTimes {
@@ -80,9 +83,14 @@ public:
     virtual Status copyFile(const DirHandle& dir, const QString& from, const QString& to) = 0;
     // Refuses a read-only file.
     virtual Status removeFile(const DirHandle& dir, const QString& name) = 0;
-    virtual Result<QByteArray> readWholeFile(const DirHandle& dir, const QString& name) const = 0;
-    // Reads a file from its start in pieces of at most pieceSize bytes, until
-    // its end or until piece returns false, so no file has to fit in memory.
+    // A regular file, or a link to one: what may be opened.
+    virtual bool isRegularFile(const DirHandle& dir, const QString& name) const = 0;
+    // A regular file of at most maxBytes; anything else fails unread.
+    virtual Result<QByteArray> readWholeFile(const DirHandle& dir, const QString& name,
+                                             qint64 maxBytes) const = 0;
+    // Reads a regular file from its start in pieces of at most pieceSize
+    // bytes, until its end or until piece returns false, so no file has to
+    // fit in memory.
     virtual Status readInPieces(const DirHandle& dir, const QString& name, std::size_t pieceSize,
                                 const std::function<bool(QByteArrayView)>& piece) const = 0;
 

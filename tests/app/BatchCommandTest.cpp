@@ -1,9 +1,11 @@
 #include "app/Workbench.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
+#include "support/Deadline.h"
 #include "support/FakeControls.h"
 #include "support/FaultyPlatform.h"
 #include "support/RecordingUi.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -142,6 +144,18 @@ TEST_F(BatchCommandTest, ReadOnlyFilesAreNeitherDeletedNorOverwritten) {
     EXPECT_EQ(ui.messages, QStringList{kOther});
     EXPECT_EQ(out.read("new-a"), "old a");
     EXPECT_EQ(out.read("new-b"), "old b"); // the run ended at the first error
+}
+
+// Opening a pipe nobody writes to would hold the program up for good.
+TEST_F(BatchCommandTest, FilecopyRefusesANameThatBecameAPipeSinceTheListing) {
+    files({"one.txt", "pipe.txt", "two.txt"});
+    show({"one.txt", "pipe.txt", "two.txt"});
+    ASSERT_EQ(::unlink("pipe.txt"), 0);
+    ASSERT_TRUE(makeFifo("pipe.txt"));
+    const Deadline deadline;
+    run(QStringLiteral("Filecopy Sourcefiles$ ") + outPath("Destnames$"));
+    EXPECT_EQ(ui.messages, QStringList{kOther});
+    EXPECT_EQ(out.names(), QList<QByteArray>{"new-one.txt"});
 }
 
 TEST_F(BatchCommandTest, SetFileAttributesSetsTheCheckedOnesNormalNotConsulted) {

@@ -4,13 +4,16 @@
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
+#include "support/Deadline.h"
 #include "support/FakeControls.h"
 #include "support/RecordingUi.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "support/WorkbenchRig.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"empty", "", {"a.txt", "b"}, {}},
                       FilterCase{"starDotAlone", "*.", {"a.txt"}, {}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// No file to rename: left out as directories are. A link to one is a link.
+TEST_F(ListRefreshTest, LeavesOutPipesSocketsAndDevicesButNotLinksToThem) {
+    dir.touch("a.txt");
+    ASSERT_TRUE(makeFifo("pipe.txt"));
+    ASSERT_TRUE(makeSocket("socket.txt"));
+    std::string why;
+    if (!makeZeroDevice("zero.txt", why))
+        std::cout << why << "; the listing is tried without one\n";
+    ASSERT_EQ(::symlink("pipe.txt", "link-to-pipe.txt"), 0);
+    ASSERT_EQ(::symlink("a.txt", "link-to-a.txt"), 0);
+    const Deadline deadline;
+    bench.ListRefresh();
+    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("link-to-a.txt"),
+                                          QStringLiteral("link-to-pipe.txt")}));
+}
 
 TEST_F(ListRefreshTest, ListsHiddenReadOnlyAndSystemFilesButNoDirectories) {
     dir.touch(".hidden");
@@ -161,7 +180,7 @@ TEST_F(ListRefreshTest, AwkwardNamesAreListedUnderTheirExactNames) {
         const QString shown = *list.SourceName(p);
         const QByteArray bytes = encodeFileName(shown);
         EXPECT_TRUE(names.contains(bytes)) << shown.toStdString();
-        EXPECT_EQ(*platform.readWholeFile(here, shown), bytes);
+        EXPECT_EQ(*platform.readWholeFile(here, shown, bytes.size()), bytes);
     }
 }
 

@@ -7,12 +7,15 @@
 #include "filetimes/DateText.h"
 #include "filetimes/FileDates.h"
 #include "platform/FileAttributes.h"
+#include "support/Deadline.h"
 #include "support/FaultyPlatform.h"
 #include "support/RecordingUi.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sys/stat.h>
 
 namespace {
@@ -423,6 +427,45 @@ TEST_F(MarquentTest, DoubleClickOpensPreviewsOrLeavesProgramsAlone) {
               QColor(Qt::black));
     QTest::mouseClick(preview, Qt::LeftButton);
     EXPECT_FALSE(preview->isVisible());
+}
+
+// Since the listing, the names came to stand for a pipe nobody writes to and
+// an endless device: nothing may block or read without end.
+TEST_F(MarquentTest, ANameThatBecameAPipeOrADeviceShowsBlackAndIsNotHandedOn) {
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "BMP");
+    dir.touch("real.bmp", bitmap);
+    for (const char* name : {"pipe.gif", "zero.jpg", "readme.txt"})
+        dir.touch(name, bitmap);
+    open();
+    for (const char* name : {"pipe.gif", "readme.txt", "zero.jpg"})
+        ASSERT_EQ(::unlink(name), 0);
+    ASSERT_TRUE(makeFifo("pipe.gif"));
+    ASSERT_TRUE(makeFifo("readme.txt"));
+    std::string why;
+    if (!makeZeroDevice("zero.jpg", why)) {
+        std::cout << why << "; a link to /dev/zero stands in\n";
+        ASSERT_EQ(::symlink("/dev/zero", "zero.jpg"), 0);
+    }
+    const Deadline deadline;
+    const auto centre = [&](const char* name) {
+        clickLine(positionOf(QLatin1String(name)), true);
+        PicShow* preview = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            preview = preview ? preview : qobject_cast<PicShow*>(top);
+        EXPECT_TRUE(preview && preview->isVisible()) << name;
+        return preview ? preview->picture().pixelColor(preview->width() / 2, preview->height() / 2)
+                       : QColor();
+    };
+    EXPECT_EQ(centre("real.bmp"), QColor(Qt::red));
+    EXPECT_EQ(centre("pipe.gif"), QColor(Qt::black));
+    EXPECT_EQ(centre("zero.jpg"), QColor(Qt::black));
+    clickLine(positionOf(QStringLiteral("readme.txt")), true);
+    EXPECT_TRUE(platform.shellOpened.isEmpty());
 }
 
 TEST_F(MarquentTest, APickedModifiedDateReachesEveryFileAndADirectoryChangeClearsIt) {

@@ -1,14 +1,18 @@
 #include "app/Workbench.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
+#include "support/Deadline.h"
 #include "support/FakeControls.h"
 #include "support/ListOrder.h"
 #include "support/RecordingUi.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "support/WorkbenchRig.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -175,6 +179,26 @@ TEST_F(SearchTest, ContentHitsBecomeTheListingNumberedAndNamedAnew) {
     search(Scope::FileNames, "c");
     EXPECT_EQ(shown(), QList<QByteArray>{"c"});
     EXPECT_EQ(bench.LastIndex(), 0);
+}
+
+// The same names, other things: a pipe nobody writes to, an endless device.
+TEST_F(SearchTest, ANameThatBecameAPipeOrADeviceSinceTheListingIsSkippedAtOnce) {
+    listFiles(
+        {{"a.txt", "hello"}, {"pipe.txt", "hello"}, {"zero.txt", "hello"}, {"b.txt", "hello"}});
+    ASSERT_EQ(::unlink("pipe.txt"), 0);
+    ASSERT_TRUE(makeFifo("pipe.txt"));
+    ASSERT_EQ(::unlink("zero.txt"), 0);
+    std::string why;
+    if (!makeZeroDevice("zero.txt", why)) {
+        std::cout << why << "; a link to /dev/zero stands in\n";
+        ASSERT_EQ(::symlink("/dev/zero", "zero.txt"), 0);
+    }
+    const Deadline deadline;
+    QElapsedTimer timer;
+    timer.start();
+    search(Scope::FileContents, "hello");
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(shown(), (QList<QByteArray>{"a.txt", "b.txt"}));
 }
 
 } // namespace

@@ -4,13 +4,11 @@
 
 #include "support/Deadline.h"
 #include "support/SmallTmpfs.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -20,15 +18,6 @@ using Names = QList<QByteArray>;
 mode_t typeAndMode(const QByteArray& path) {
     struct stat st {};
     return ::lstat(path.constData(), &st) == 0 ? st.st_mode : 0;
-}
-
-void makeSocket(const char* name) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, name, sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ::close(fd);
 }
 
 TEST(ReplacingFileTest, TheCommitPutsTheNewFileInPlaceWithTheOldOnesPermissions) {
@@ -92,8 +81,8 @@ TEST(ReplacingFileTest, ThroughALinkTheFileItNamesIsReplacedAndTheLinkKept) {
 TEST(ReplacingFileTest, OnlyARegularFileIsReplaced) {
     TempDir dir;
     dir.makeDir("folder.csv");
-    ASSERT_EQ(::mkfifo("pipe.csv", 0644), 0);
-    makeSocket("socket.csv");
+    ASSERT_TRUE(makeFifo("pipe.csv"));
+    ASSERT_TRUE(makeSocket("socket.csv"));
     ASSERT_EQ(::symlink("/dev/null", "device.csv"), 0);
     ASSERT_EQ(::symlink("pipe.csv", "to-pipe.csv"), 0);
     const Names before = dir.names();

@@ -110,7 +110,7 @@ TEST(CaseOnlyRename, WorksOnAFatVolumeThatSeesBothSpellingsAsOneFile) {
     ASSERT_TRUE(dir);
     ASSERT_TRUE(platform.rename(*dir, QStringLiteral("a.txt"), QStringLiteral("A.TXT")));
     EXPECT_EQ(namesIn(volume.mountPoint), QStringList{QStringLiteral("A.TXT")});
-    EXPECT_EQ(*platform.readWholeFile(*dir, QStringLiteral("A.TXT")), "content");
+    EXPECT_EQ(*platform.readWholeFile(*dir, QStringLiteral("A.TXT"), 7), "content");
 }
 
 TEST(CaseOnlyRename, TwoFilesOnACaseSensitiveVolumeStayApart) {

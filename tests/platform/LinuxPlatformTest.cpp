@@ -3,6 +3,8 @@
 #include "platform/DosAttrib.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
+#include "support/Deadline.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
@@ -191,13 +193,46 @@ TEST_F(LinuxPlatformTest, ReadOnlyProtectsFromDeleteAndOverwrite) {
 
 TEST_F(LinuxPlatformTest, RemoveAndReadWholeFile) {
     dir.touch("\xfe-data", QByteArray("a\0b", 3));
-    EXPECT_EQ(*platform.readWholeFile(here, name("\xfe-data")), QByteArray("a\0b", 3));
+    EXPECT_EQ(*platform.readWholeFile(here, name("\xfe-data"), 3), QByteArray("a\0b", 3));
     EXPECT_EQ(*platform.fileLength(here, name("\xfe-data")), 3);
     ASSERT_TRUE(platform.removeFile(here, name("\xfe-data")));
     EXPECT_FALSE(dir.exists("\xfe-data"));
     EXPECT_EQ(platform.removeFile(here, QStringLiteral("gone")).kind(), ErrorKind::FileNotFound);
-    EXPECT_EQ(platform.readWholeFile(here, QStringLiteral("gone")).error().kind,
+    EXPECT_EQ(platform.readWholeFile(here, QStringLiteral("gone"), 3).error().kind,
               ErrorKind::FileNotFound);
+}
+
+// A pipe would block the program, a device feed it without end.
+TEST_F(LinuxPlatformTest, NothingButARegularFileIsOpened) {
+    dir.touch("file", "content");
+    dir.makeDir("folder");
+    ASSERT_TRUE(makeFifo("pipe"));
+    ASSERT_TRUE(makeSocket("socket"));
+    ASSERT_EQ(::symlink("pipe", "link-to-pipe"), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "link-to-zero"), 0);
+    const QString file = QStringLiteral("file");
+    const Deadline deadline;
+    for (const char* entry : {"folder", "pipe", "socket", "link-to-pipe", "link-to-zero"}) {
+        SCOPED_TRACE(entry);
+        const QString other = QLatin1String(entry);
+        EXPECT_FALSE(platform.isRegularFile(here, other));
+        EXPECT_FALSE(platform.readWholeFile(here, other, 1 << 20));
+        bool read = false;
+        EXPECT_FALSE(
+            platform.readInPieces(here, other, 4096, [&](QByteArrayView) { return read = true; }));
+        EXPECT_FALSE(read);
+        EXPECT_FALSE(platform.isProgram(here, other));
+        EXPECT_FALSE(platform.copyFile(here, other, QStringLiteral("copy")));
+        EXPECT_FALSE(platform.copyFile(here, file, other));
+    }
+    EXPECT_FALSE(dir.exists("copy"));
+    struct stat st {};
+    ASSERT_EQ(::lstat("pipe", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(platform.isRegularFile(here, file));
+    ASSERT_EQ(::symlink("file", "link-to-file"), 0);
+    EXPECT_EQ(*platform.readWholeFile(here, QStringLiteral("link-to-file"), 7), "content");
+    EXPECT_FALSE(platform.readWholeFile(here, QStringLiteral("link-to-file"), 6));
 }
 
 TEST_F(LinuxPlatformTest, StartsProgramsFromAnArgumentVectorWithoutAShell) {
