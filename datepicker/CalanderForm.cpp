@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -59,13 +60,25 @@ template <typename W> W* named(W* widget, const QString& name) {
     return widget;
 }
 
+// The longest short date of the locale, never under the ten characters of
+// a date such as 30/01/2000: "15 Dec 2026" has eleven, "15. 12. 2026" twelve.
+QString longestShortDate() {
+    QString longest(10, QLatin1Char('0'));
+    for (int month = 1; month <= 12; ++month) {
+        const QString text = FormatDate(dateTimeValue({2000, month, 28, 0, 0, 0}));
+        if (text.size() > longest.size())
+            longest = text;
+    }
+    return longest;
+}
+
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
 } // namespace
 
-CalanderForm::CalanderForm(QWidget* parent) : QWidget(parent) {
+CalanderForm::CalanderForm(QWidget* parent) : QWidget(parent), longestDate_(longestShortDate()) {
     const QLocale locale = QLocale::system();
     for (int m = 1; m <= 12; ++m)
         monthNames_ << locale.monthName(m, QLocale::LongFormat);
@@ -87,8 +100,9 @@ void CalanderForm::build() {
     c_.DateX->setGeometry(kCollapsed.width(), 0, kRested.width() - kCollapsed.width(),
                           kRested.height());
     c_.DateX->setAlignment(Qt::AlignCenter);
-    c_.DateX->setMaxLength(10);
+    c_.DateX->setMaxLength(int(longestDate_.size()));
     c_.DateX->setFont(makeFont("Courier New", 9.75, true));
+    fitDateBox();
     c_.DateX->installEventFilter(this);
     connect(c_.DateX, &QLineEdit::textChanged, this, &CalanderForm::Change);
 
@@ -324,7 +338,7 @@ void CalanderForm::Cyear_Click() {
 void CalanderForm::WLoss() {
     c_.Calender->hide();
     c_.CalanderButton[1]->hide();
-    resize(kRested);
+    resize(kCollapsed.width() + c_.DateX->width(), kRested.height());
     QCoreApplication::processEvents();
 }
 
@@ -403,8 +417,19 @@ void CalanderForm::setEnabled(bool New_Enabled) {
     emit propertyChanged(QStringLiteral("Enabled"));
 }
 
+void CalanderForm::fitDateBox() {
+    // A line edit keeps its frame and two pixels on each side of the text.
+    const QLineEdit* box = c_.DateX;
+    const QMargins margins = box->textMargins();
+    const int padding = 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) +
+                        4 + margins.left() + margins.right();
+    const int needed = QFontMetrics(box->font()).horizontalAdvance(longestDate_) + padding;
+    c_.DateX->resize(std::max(kRested.width() - kCollapsed.width(), needed), kRested.height());
+}
+
 void CalanderForm::setDateFont(const QFont& font, const QString& property) {
     c_.DateX->setFont(font);
+    fitDateBox();
     emit propertyChanged(property);
 }
 

@@ -109,6 +109,8 @@ protected:
 
 private:
     void build();
+    // Widens the text box to the longest short date in its font.
+    void fitDateBox();
     bool isOpen() const;
     void checkTypedDate();
     void markSelectedDay();
@@ -119,6 +121,8 @@ private:
     Controls c_;
     QStringList monthNames_;
     QString orderProbe_;
+    // The locale's longest short date: the box holds it whole.
+    QString longestDate_;
     DateOrder order_ = DateOrder::MonthDayYear;
     QString dayText_;
     quint32 foreColor_ = kDefaultForeColor;

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -473,9 +474,17 @@ TEST_F(MarquentTest, APickedModifiedDateReachesEveryFileAndADirectoryChangeClear
     dir.touch("b.txt");
     dir.makeDir("sub");
     open();
-    const CivilDateTime when{2021, 6, 7, 0, 0, 0};
+    // Picked by clicks in the calendar; "15 Dec 2021" has eleven characters
+    // in the C locales, all of which must arrive.
+    const CivilDateTime when{2021, 12, 15, 0, 0, 0};
+    CalanderForm* picker = window->ListPlus1->CalanderForm2();
+    picker->setText(FormatDate(dateTimeValue({2021, 12, 1, 0, 0, 0})));
+    QTest::mouseClick(picker->controls().CalanderButton[0], Qt::LeftButton);
+    for (QPushButton* day : picker->controls().Calandera)
+        if (day->isEnabled() && day->text() == QStringLiteral("15"))
+            QTest::mouseClick(day, Qt::LeftButton);
     const QString picked = FormatDate(dateTimeValue(when));
-    window->ListPlus1->CalanderForm2()->setText(picked);
+    EXPECT_EQ(window->ListPlus1->GetDate2(), picked);
     EXPECT_EQ(window->list().cellText(FileListModel::Date2Column, 1), picked);
     QTest::mouseClick(window->Command1, Qt::LeftButton);
     for (const char* name : {"New_Filename_1.txt", "New_Filename_2.txt"})

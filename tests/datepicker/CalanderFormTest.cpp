@@ -2,6 +2,7 @@
 
 #include "common/ColorValue.h"
 #include "datepicker/MonthGrid.h"
+#include "filetimes/DateText.h"
 #include "filetimes/FileDates.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -67,8 +69,32 @@ TEST_F(CalanderFormTest, ControlsAreNamedAndPlacedInTwips) {
     EXPECT_EQ(picker.controls().Cyear->count(), 401);
     EXPECT_EQ(picker.controls().CMonth->itemText(0), QLocale::system().monthName(1));
     picker.WLoss();
-    EXPECT_EQ(picker.size(), QSize(101, 23)); // 1520 x 345
+    // 1520 x 345, wider where the locale's short date is longer than 30/01/2000.
+    EXPECT_EQ(picker.size().height(), 23);
+    if (FormatDate(day(2000, 12, 28)).size() <= 10) {
+        EXPECT_EQ(picker.size().width(), 101);
+    }
     EXPECT_EQ(picker.controls().Calander[0]->text(), QStringLiteral("Sun"));
+}
+
+TEST_F(CalanderFormTest, TheTextBoxHoldsEveryShortDateOfTheLocaleWhole) {
+    picker.WLoss();
+    const QLineEdit* box = picker.controls().DateX;
+    EXPECT_TRUE(picker.rect().contains(box->geometry()));
+    // The frame and two pixels each side are the line edit's own.
+    const int inner = box->width() - 4 -
+                      2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    for (int month = 1; month <= 12; ++month) {
+        const QString text = FormatDate(day(2026, month, 15));
+        picker.setText(text);
+        EXPECT_EQ(picker.Text(), text);
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(text), inner) << text.toStdString();
+    }
+    // Picked from the calendar, the date arrives whole too.
+    QTest::mouseClick(picker.controls().CalanderButton[0], Qt::LeftButton);
+    QTest::mouseClick(buttonOfDay(15), Qt::LeftButton);
+    EXPECT_EQ(picker.Text(), FormatDate(day(2026, 12, 15)));
+    EXPECT_TRUE(dateTextValue(picker.Text()));
 }
 
 TEST_F(CalanderFormTest, OpeningSelectsTheTypedDateAndADayClickPicksAndCloses) {
