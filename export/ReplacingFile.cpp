@@ -1,7 +1,9 @@
 #include "ReplacingFile.h"
 
 #include "FileError.h"
+#include "platform/FileAttributes.h"
 #include "platform/FileName.h"
+#include "platform/FileStatus.h"
 
 #include <QRandomGenerator>
 #include <cerrno>
@@ -35,6 +37,13 @@ int resolveLink(QByteArray& path) {
         return errno;
     path = resolved.get();
     return 0;
+}
+
+bool isReadOnly(int dirFd, const QByteArray& name) {
+    FileStatus status;
+    return readFileStatus(dirFd, name.constData(), pathThrough(dirFd, name).constData(), status) ==
+               0 &&
+           (status.attributes(name) & FileAttribute::ReadOnly);
 }
 
 QByteArray temporaryName() {
@@ -74,6 +83,10 @@ qint16 ReplacingFile::create(const QString& target) {
         // The rename would replace a file that we could not have written.
         if (::faccessat(directory.get(), parts.name.constData(), W_OK, AT_EACCESS) != 0)
             return FileError::fromErrno(errno);
+        // Nor is a read-only file saved over where the system would allow it
+        // (root), as Delete and Filecopy leave one alone.
+        if (isReadOnly(directory.get(), parts.name))
+            return FileError::PermissionDenied;
         mode = old.st_mode & 0777;
     } else if (errno != ENOENT) {
         return FileError::fromErrno(errno);

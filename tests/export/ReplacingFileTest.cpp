@@ -2,6 +2,8 @@
 // new one is on the disk, and nothing but a regular file is ever written.
 #include "export/ReplacingFile.h"
 
+#include "platform/FileAttributes.h"
+#include "platform/LinuxPlatform.h"
 #include "support/Deadline.h"
 #include "support/SmallTmpfs.h"
 #include "support/SpecialFiles.h"
@@ -124,20 +126,35 @@ TEST(ReplacingFileTest, AFullDiskLeavesTheOlderFileWhole) {
         EXPECT_EQ(namesIn(disk.nativePath()), (Names{"filler", "list.csv"}));
     }
 }
-TEST(ReplacingFileTest, AFileWeMayNotWriteIsNotReplaced) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write any file; run as another user to see the refusal";
+// Read-only keeps a file, as it does from Delete and Filecopy, root or not.
+TEST(ReplacingFileTest, AReadOnlyFileIsNotReplaced) {
     TempDir dir;
+    LinuxPlatform platform;
     dir.touch("locked.csv", "old");
     ASSERT_EQ(::chmod("locked.csv", 0444), 0);
-    dir.makeDir("shut");
-    dir.touch("shut/list.csv", "old");
-    ASSERT_EQ(::chmod("shut", 0555), 0);
-    for (const QString& name : {u"locked.csv"_s, u"shut/list.csv"_s, u"shut/new.csv"_s}) {
+    dir.touch("marked.csv", "old");
+    ASSERT_TRUE(platform.setAttributes(dir.handle(), u"marked.csv"_s, FileAttribute::ReadOnly));
+    ASSERT_EQ(::chmod("marked.csv", 0644), 0); // the stored bit alone
+    for (const QString& name : {u"locked.csv"_s, u"marked.csv"_s}) {
         ReplacingFile file;
         EXPECT_EQ(file.create(name), 70) << name.toStdString();
     }
     EXPECT_EQ(dir.read("locked.csv"), "old");
+    EXPECT_EQ(dir.read("marked.csv"), "old");
+    EXPECT_EQ(dir.names(), (Names{"locked.csv", "marked.csv"}));
+}
+
+TEST(ReplacingFileTest, NoFileIsPutInADirectoryWeMayNotWrite) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any directory; run as another user to see the refusal";
+    TempDir dir;
+    dir.makeDir("shut");
+    dir.touch("shut/list.csv", "old");
+    ASSERT_EQ(::chmod("shut", 0555), 0);
+    for (const QString& name : {u"shut/list.csv"_s, u"shut/new.csv"_s}) {
+        ReplacingFile file;
+        EXPECT_EQ(file.create(name), 70) << name.toStdString();
+    }
     EXPECT_EQ(dir.read("shut/list.csv"), "old");
     EXPECT_EQ(namesIn("shut"), Names{"list.csv"});
     ASSERT_EQ(::chmod("shut", 0755), 0);
