@@ -9,6 +9,10 @@
 void FileListing::ListRefresh() {
     {
         BusyPointer busy(ui_);
+        // The old rows go first: kept while the new ones are read, a million
+        // of each would double the memory at its peak. Nothing is drawn
+        // before the new rows are in.
+        list_.takeRows(RowWriter());
         std::int32_t last = -1;
         RowBuilder builder;
         RowWriter rows;

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Documentation.h"
 #include "app/Marquent.h"
+#include "app/MemoryUse.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         std::fputs("vellicor: no graphical display is available (DISPLAY is not set).\n", stderr);
         return 1;
     }
+    returnLargeBuffersToTheSystem();
     // Only the program name reaches Qt: a directory name must never be taken
     // for one of its options.
     int qtArgc = 1;

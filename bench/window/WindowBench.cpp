@@ -4,6 +4,7 @@
 // system calls it cannot do without, and the renaming also against Debian's
 // perl rename and mmv renaming the same files, all in the same run.
 #include "app/Marquent.h"
+#include "app/MemoryUse.h"
 #include "bench/support/BenchSupport.h"
 #include "filelist/ListPlus.h"
 #include "platform/LinuxPlatform.h"
@@ -219,6 +220,7 @@ void timePeer(const char* label, const char* program, std::vector<const char*> a
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    returnLargeBuffersToTheSystem(); // as the program does
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const std::int64_t count = bench::countArgument(argc, argv, 1'000'000);
