@@ -43,8 +43,6 @@ ListPlus::ListPlus(QWidget* parent)
       HScroll1_(new QScrollBar(Qt::Horizontal, UserControl)), sBar_(new RealvScroll(UserControl)) {
     style_.font = QFont(QStringLiteral("Arial"));
     style_.font.setPointSizeF(9);
-    // Aliased text keeps the specified colours exact, pixel for pixel.
-    style_.font.setStyleStrategy(QFont::NoAntialias);
 
     UserControl->setObjectName(QStringLiteral("UserControl"));
     UserControl->setMouseTracking(true);

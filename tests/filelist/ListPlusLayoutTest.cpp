@@ -8,14 +8,13 @@ const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(224, 224, 224);
 const QColor kBand(250, 250, 250);
-const QColor kDarkGreen(0, 64, 0);
 
 class ListPlusLayout : public ListPlusFixture {
 protected:
     // Below the rows of a short listing only the separators are drawn.
     int belowRows() const { return kHeight - 5; }
     int ink(const QImage& image, int x1, int x2, int slot) {
-        return count(image, QRect(x1, rowTop(slot), x2 - x1, list.RowHeight()), kBlack);
+        return ::ink(image, QRect(x1, rowTop(slot), x2 - x1, list.RowHeight()));
     }
 };
 
@@ -139,10 +138,10 @@ TEST_F(ListPlusLayout, NewNamesAreDarkGreen) {
     const QImage image = picture();
     const QRect names(left(4), rowTop(0), left(5) - left(4) - 10, list.RowHeight());
     const QRect sources(left(3), rowTop(0), left(4) - left(3) - 10, list.RowHeight());
-    EXPECT_GT(count(image, names, kDarkGreen), 0);
-    EXPECT_EQ(count(image, names, kBlack), 0);
-    EXPECT_GT(count(image, sources, kBlack), 0);
-    EXPECT_EQ(count(image, sources, kDarkGreen), 0);
+    EXPECT_GT(::ink(image, names, Ink::Green), 0);
+    EXPECT_EQ(::ink(image, names, Ink::Neutral), 0);
+    EXPECT_GT(::ink(image, sources, Ink::Neutral), 0);
+    EXPECT_EQ(::ink(image, sources, Ink::Green), 0);
 }
 
 TEST_F(ListPlusLayout, EmptyTextsAndNarrowColumnsDrawNothing) {
@@ -151,7 +150,7 @@ TEST_F(ListPlusLayout, EmptyTextsAndNarrowColumnsDrawNothing) {
     list.model().AddArray(texts);
     QImage image = picture();
     EXPECT_EQ(ink(image, left(2), left(3) - 10, 0), 0);
-    EXPECT_EQ(count(image, QRect(left(4), rowTop(0), left(5) - left(4) - 10, 14), kDarkGreen), 0);
+    EXPECT_EQ(::ink(image, QRect(left(4), rowTop(0), left(5) - left(4) - 10, 14)), 0);
 
     // 100 pixels wide: column 2 is 17 wide, too narrow for any character.
     list.resize(100, kHeight);
@@ -197,9 +196,7 @@ TEST(ListPlusNew, ShowsOneBlankLineBeforeTheFirstListing) {
     ListPlus list;
     list.resize(400, 200);
     list.show();
-    const auto numberInk = [&] {
-        return count(list.grab().toImage(), QRect(0, 18, 20, 14), QColor(0, 0, 0));
-    };
+    const auto numberInk = [&] { return ink(list.grab().toImage(), QRect(0, 18, 20, 14)); };
     EXPECT_EQ(numberInk(), 0);
     RowTexts oneEmpty;
     oneEmpty.append(QString());

@@ -160,8 +160,7 @@ TEST_F(ListPlusLook, AHighlightedRowKeepsTheColourLeftBeforeIt) {
     list.setForeColor(0x000000FF);
     list.REFscreen();
     const QImage image = picture();
-    const QColor red(255, 0, 0);
-    EXPECT_GT(count(image, QRect(0, rowTop(0), left(1) - 10, 14), red), 0);
-    EXPECT_EQ(count(image, QRect(0, rowTop(1) + 1, left(1) - 10, 13), red), 0);
+    EXPECT_GT(ink(image, QRect(0, rowTop(0), left(1) - 10, 14), Ink::Red), 0);
+    EXPECT_EQ(ink(image, QRect(0, rowTop(1) + 1, left(1) - 10, 13), Ink::Red), 0);
     EXPECT_EQ(list.ForeColor(), 0u);
 }

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // Pixels of exactly this colour inside a rectangle of a picture.
@@ -18,6 +19,35 @@ inline int count(const QImage& image, const QRect& area, QColor colour) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             n += QColor(image.pixel(x, y)) == colour;
+    return n;
+}
+
+// Text is drawn antialiased, so its colour is no exact pixel value: its ink
+// is every clearly dark pixel, told apart by hue.
+enum class Ink { Any, Neutral, Red, Green };
+inline int ink(const QImage& image, const QRect& area, Ink kind = Ink::Any) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            if (qGray(p) >= 200)
+                continue;
+            switch (kind) {
+            case Ink::Any:
+                ++n;
+                break;
+            case Ink::Neutral:
+                n += std::max({r, g, b}) - std::min({r, g, b}) < 16;
+                break;
+            case Ink::Red:
+                n += r > g + 40 && r > b + 40;
+                break;
+            case Ink::Green:
+                n += g > r + 24 && g > b + 24;
+                break;
+            }
+        }
     return n;
 }
 
