@@ -18,6 +18,7 @@ public:
     bool normalChecked() const override { return false; }
     QString headerCreationDate() const override { return {}; }
     QString headerModifiedDate() const override { return {}; }
+    void setFileOperationRunning(bool) override {}
     void setRenameCaption(const QString&) override {}
     void setRenameEnabled(bool) override {}
     void setUndoEnabled(bool) override {}

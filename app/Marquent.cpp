@@ -1,5 +1,6 @@
 #include "Marquent.h"
 
+#include "app/ControlFreeze.h"
 #include "app/DialogUi.h"
 #include "app/DirectoryList.h"
 #include "app/Documentation.h"
@@ -42,6 +43,7 @@ Marquent::Marquent(Platform& platform, WorkbenchUi* ui, QWidget* parent)
     createControls();
     workbench_.reset(new Workbench(platform, list(), static_cast<WorkbenchControls&>(*this), ui_));
     createMenus();
+    createFreeze();
     loadSave_ = new LoadSave(platform_, this);
     connectControls();
     centralWidget()->installEventFilter(this);
@@ -261,17 +263,23 @@ void Marquent::listDoubleClicked() {
 }
 
 void Marquent::headerClicked(int column) {
+    if (workbench_->operationRunning())
+        return;
     disarmDelete();
     BusyPointer busy(ui_);
     SortButtonClick(list(), column);
 }
 
 void Marquent::typeBoxConfirmed() {
+    if (workbench_->operationRunning())
+        return;
     workbench_->setTypeFilter(Combo1->currentText());
     workbench_->ListRefresh();
 }
 
 void Marquent::selectClicked() {
+    if (workbench_->operationRunning())
+        return;
     Undo_Rename->setEnabled(false);
     if (!SelectToggleGuard) {
         dirList->setVisible(!dirList->isVisible());
@@ -283,13 +291,19 @@ void Marquent::selectClicked() {
     SelectToggleGuard = false;
 }
 
+// A change of directory waits while an operation runs: it takes effect for
+// the next listing, never inside the operation.
 void Marquent::changeDirectory(const QString& path) {
+    if (workbench_->operationRunning())
+        return;
     leaveDirectory();
     if (const auto current = navigation_.enter(path))
         showDirectory(*current);
 }
 
 void Marquent::driveChanged(int index) {
+    if (workbench_->operationRunning())
+        return;
     const auto current = navigation_.enterVolume(drvList->itemText(index));
     if (!current) {
         refreshDrives(); // back to the volume in force

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class ControlFreeze;
 class DirectoryList;
 class ListPlus;
 class LoadSave;
@@ -83,6 +84,7 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createFreeze();
     void connectControls();
     void startUp();
     void activateOnce();
@@ -117,6 +119,7 @@ private:
     bool normalChecked() const override;
     QString headerCreationDate() const override;
     QString headerModifiedDate() const override;
+    void setFileOperationRunning(bool running) override;
     void setRenameCaption(const QString& caption) override;
     void setRenameEnabled(bool enabled) override;
     void setUndoEnabled(bool enabled) override;
@@ -135,6 +138,7 @@ private:
     // Hidden between saves, so it keeps its folder and type.
     LoadSave* loadSave_ = nullptr;
     QPointer<PicShow> preview_;
+    std::unique_ptr<ControlFreeze> freeze_;
     // The file the Delete item names, in the directory listed at the click:
     // read then, never again.
     QString deleteName_;

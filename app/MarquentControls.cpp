@@ -1,8 +1,10 @@
 // The main window's controls and menus at their places, and how they follow
 // the window's size.
 #include "Marquent.h"
+#include "app/ControlFreeze.h"
 #include "app/DirectoryList.h"
 #include "app/MenuShortcutPrecedence.h"
+#include "datepicker/CalanderForm.h"
 #include "filelist/ListPlus.h"
 #include "filelist/ListPlus1Definition.h"
 
@@ -238,4 +240,30 @@ void Marquent::layoutForSize(QSize inner) {
     Frame2->move(Frame2->x(), h - 50);
     Attributes->move(Attributes->x(), h - 135);
     Frame1->move(Frame1->x(), h - 135);
+}
+
+void Marquent::createFreeze() {
+    // What would start another file operation or change the listing;
+    // scrolling, looking and opening stay.
+    QList<QObject*> controls{Command1,
+                             Undo_Rename,
+                             Command2,
+                             Command5,
+                             Command3,
+                             Command6,
+                             FindInFile[0],
+                             FindInFile[1],
+                             SaveSc,
+                             PrintC,
+                             DeleteFileMenu,
+                             drvList,
+                             Dr,
+                             Command4,
+                             dirList,
+                             Combo1,
+                             ListPlus1->CalanderForm1(),
+                             ListPlus1->CalanderForm2()};
+    for (int i = 0; i < ListPlus::kHeaderButtons; ++i)
+        controls.append(ListPlus1->SortButton(i));
+    freeze_ = std::make_unique<ControlFreeze>(controls, ListPlus1);
 }

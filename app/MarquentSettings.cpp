@@ -1,5 +1,7 @@
 // The main window's controls as the workbench reads and sets them.
 #include "Marquent.h"
+#include "app/ControlFreeze.h"
+#include "app/DirectoryList.h"
 #include "filelist/ListPlus.h"
 
 #include <QAction>
@@ -48,6 +50,14 @@ QString Marquent::headerCreationDate() const {
 QString Marquent::headerModifiedDate() const {
     return ListPlus1->GetDate2();
 }
+void Marquent::setFileOperationRunning(bool running) {
+    if (running) {
+        dirList->hide();
+        freeze_->freeze();
+    } else {
+        freeze_->thaw();
+    }
+}
 void Marquent::setRenameCaption(const QString& caption) {
     Command1->setText(caption);
 }
@@ -57,10 +67,10 @@ void Marquent::setRenameEnabled(bool enabled) {
     // takes it instead.
     if (!enabled && Command1->hasFocus())
         ListPlus1->setFocus(Qt::OtherFocusReason);
-    Command1->setEnabled(enabled);
+    freeze_->setEnabled(Command1, enabled);
 }
 void Marquent::setUndoEnabled(bool enabled) {
-    Undo_Rename->setEnabled(enabled);
+    freeze_->setEnabled(Undo_Rename, enabled);
 }
 void Marquent::setTypeBoxText(const QString& text) {
     Combo1->setEditText(text);

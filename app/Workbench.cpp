@@ -1,26 +1,84 @@
 #include "app/Workbench.h"
 
+#include "app/Exclusive.h"
+
 Workbench::Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls,
                      WorkbenchUi& ui)
-    : platform_(platform), ui_(ui), generation_(list, controls, ui),
+    : platform_(platform), controls_(controls), ui_(ui), generation_(list, controls, ui),
       listing_(platform, list, controls, ui, generation_), run_(platform, list, controls, ui),
       batch_(platform, list, controls, ui) {}
 
+void Workbench::ListRefresh() {
+    if (Exclusive only(running_, controls_, false); only)
+        listing_.ListRefresh();
+}
+
+void Workbench::Search(SearchScope scope) {
+    // Only the content search lets events through.
+    if (Exclusive only(running_, controls_, scope == SearchScope::FileContents); only)
+        listing_.Search(scope);
+}
+
+void Workbench::setTypeFilter(const QString& boxText) {
+    if (!running_)
+        listing_.setTypeFilter(boxText);
+}
+
+void Workbench::Generate() {
+    if (!running_)
+        generation_.Generate();
+}
+
+void Workbench::patternChosen() {
+    if (!running_)
+        generation_.patternChosen();
+}
+
+void Workbench::replaceClicked() {
+    if (!running_)
+        generation_.replaceClicked();
+}
+
 void Workbench::StartRenaming() {
-    RenameFiles();
-    ListRefresh();
+    if (Exclusive only(running_, controls_, true); only) {
+        run_.RenameFiles(listing_.directory());
+        listing_.ListRefresh();
+    }
 }
 
 void Workbench::UndoRenaming() {
-    RestoreNames();
-    ListRefresh();
+    if (Exclusive only(running_, controls_, true); only) {
+        run_.RestoreNames();
+        listing_.ListRefresh();
+    }
+}
+
+void Workbench::RenameFiles() {
+    if (Exclusive only(running_, controls_, true); only)
+        run_.RenameFiles(listing_.directory());
+}
+
+void Workbench::RestoreNames() {
+    if (Exclusive only(running_, controls_, true); only)
+        run_.RestoreNames();
+}
+
+void Workbench::Execute() {
+    if (Exclusive only(running_, controls_, true); only)
+        batch_.Execute(listing_.directory());
+}
+
+void Workbench::OpenCommandInterpreter() {
+    if (!running_)
+        batch_.OpenCommandInterpreter();
 }
 
 void Workbench::DeleteListedFile(const DirHandle& dir, const QString& name) {
-    if (name.isEmpty()) // a row without a name is no file of the directory
+    Exclusive only(running_, controls_, false);
+    if (!only || name.isEmpty()) // a row without a name is no file of the directory
         return;
     if (!platform_.removeFile(dir, name))
         ui_.showMessage(QStringLiteral("Could not Delete ") + name +
                         QStringLiteral(", Change Admin Settings"));
-    ListRefresh();
+    listing_.ListRefresh();
 }

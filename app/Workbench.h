@@ -19,31 +19,37 @@ public:
     Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls,
               WorkbenchUi& ui);
 
+    // One operation at a time: while one runs, every procedure here refuses
+    // to start. The run, its undo, the batch command and the content search
+    // let window events through, and nothing started from those events may
+    // run inside them.
+    bool operationRunning() const { return running_; }
+
     // The listing (see FileListing).
-    void ListRefresh() { listing_.ListRefresh(); }
+    void ListRefresh();
     const DirHandle& directory() const { return listing_.directory(); }
     using SearchScope = FileListing::SearchScope;
-    void Search(SearchScope scope) { listing_.Search(scope); }
-    void setTypeFilter(const QString& boxText) { listing_.setTypeFilter(boxText); }
+    void Search(SearchScope scope);
+    void setTypeFilter(const QString& boxText);
     const QString& typeFilter() const { return listing_.typeFilter(); }
     std::int32_t LastIndex() const { return listing_.LastIndex(); }
 
     // Generation of the new names (see Generation).
-    void Generate() { generation_.Generate(); }
-    void patternChosen() { generation_.patternChosen(); }
-    void replaceClicked() { generation_.replaceClicked(); }
+    void Generate();
+    void patternChosen();
+    void replaceClicked();
 
     // Renames every listed file in display order, then lists again.
     void StartRenaming();
     // Renames back what the last run renamed, then lists again.
     void UndoRenaming();
     // The two halves of those before the closing listing (see RenameRun).
-    void RenameFiles() { run_.RenameFiles(listing_.directory()); }
-    void RestoreNames() { run_.RestoreNames(); }
+    void RenameFiles();
+    void RestoreNames();
 
     // The batch command line (see BatchCommand).
-    void Execute() { batch_.Execute(listing_.directory()); }
-    void OpenCommandInterpreter() { batch_.OpenCommandInterpreter(); }
+    void Execute();
+    void OpenCommandInterpreter();
 
     // Deletes the file name of the directory dir at once (no question), then
     // lists again.
@@ -54,7 +60,9 @@ public:
     RenameRun& run() { return run_; }
 
 private:
+    bool running_ = false;
     Platform& platform_;
+    WorkbenchControls& controls_;
     WorkbenchUi& ui_;
     Generation generation_;
     FileListing listing_;

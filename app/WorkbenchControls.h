@@ -26,6 +26,10 @@ public:
     virtual QString headerCreationDate() const = 0;
     virtual QString headerModifiedDate() const = 0;
 
+    // While true, an operation that lets window events through runs: every
+    // control that would start another file operation or change the listing
+    // is disabled; scrolling and looking stay possible.
+    virtual void setFileOperationRunning(bool running) = 0;
     virtual void setRenameCaption(const QString& caption) = 0; // Command1
     virtual void setRenameEnabled(bool enabled) = 0;
     virtual void setUndoEnabled(bool enabled) = 0;        // Undo_Rename

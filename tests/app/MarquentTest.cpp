@@ -7,6 +7,7 @@
 #include "filetimes/DateText.h"
 #include "filetimes/FileDates.h"
 #include "platform/FileAttributes.h"
+#include "scrollbar/RealvScroll.h"
 #include "support/Deadline.h"
 #include "support/FaultyPlatform.h"
 #include "support/RecordingUi.h"
@@ -280,6 +281,48 @@ TEST_F(MarquentTest, TypingAnItemsTextAndEnterOrLeavingChoosesNothingOnlyTheList
     emit window->Text1->activated(5);
     EXPECT_EQ(window->Text1->currentText(), QString());
     EXPECT_EQ(*window->list().DesName(0), QStringLiteral("a.txt"));
+}
+
+TEST_F(MarquentTest, ARunDisablesWhatWouldStartAnotherOperationUntilItEnds) {
+    dir.makeDir("other");
+    for (int i = 0; i < 45; ++i)
+        dir.touch("f" + QByteArray::number(i) + ".txt");
+    open();
+    std::vector<QObject*> frozen{window->Dr,
+                                 window->Command4,
+                                 window->Undo_Rename,
+                                 window->Command1,
+                                 window->Combo1,
+                                 window->FindInFile[1],
+                                 window->Command3,
+                                 window->SaveSc,
+                                 window->ListPlus1->SortButton(3),
+                                 window->ListPlus1->CalanderForm2()};
+    const auto enabled = [&] {
+        QList<bool> states;
+        for (QObject* control : frozen)
+            states << control->property("enabled").toBool();
+        return states;
+    };
+    QList<QList<bool>> during;
+    bool scrollable = true;
+    ui.duringEvents = [&](int) {
+        during << enabled();
+        scrollable = scrollable && window->ListPlus1->sBar()->isEnabled();
+        // A directory picked now waits: the run and the listing stay here.
+        emit window->dirList->directoryClicked(dir.path() + QStringLiteral("/other"));
+    };
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    ui.duringEvents = nullptr;
+    ASSERT_FALSE(during.isEmpty());
+    for (const QList<bool>& states : during)
+        EXPECT_EQ(states, QList<bool>(qsizetype(frozen.size()), false));
+    EXPECT_TRUE(scrollable);
+    EXPECT_EQ(enabled(), QList<bool>(qsizetype(frozen.size()), true));
+    EXPECT_EQ(platform.currentDirectory(), dir.path());
+    EXPECT_EQ(window->Dr->text(), dir.path());
+    EXPECT_EQ(dir.names().size(), 46);
+    EXPECT_TRUE(dir.exists("New_Filename_01.txt"));
 }
 
 TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {

@@ -19,6 +19,7 @@ public:
     bool normalChecked() const override { return normal; }
     QString headerCreationDate() const override { return date1; }
     QString headerModifiedDate() const override { return date2; }
+    void setFileOperationRunning(bool running) override { operationRunning << running; }
     void setRenameCaption(const QString& caption) override { captions << caption; }
     void setRenameEnabled(bool enabled) override { renameEnabled = enabled; }
     void setUndoEnabled(bool enabled) override { undoEnabled = enabled; }
@@ -40,6 +41,7 @@ public:
     bool readOnly = false, hidden = false, system = false, normal = false;
     QString date1, date2;
     QStringList captions;
+    QList<bool> operationRunning; // every change, in order
     bool renameEnabled = true;
     bool undoEnabled = false;
     QString typeBox;

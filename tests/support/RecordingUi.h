@@ -1,9 +1,11 @@
 #pragma once
 // A user interface for workbench tests: records messages and pointer changes
-// and answers input boxes from a queue.
+// and answers input boxes from a queue. duringEvents stands for what the user
+// does while an operation lets window events run.
 #include "app/WorkbenchUi.h"
 
 #include <QStringList>
+#include <functional>
 
 class RecordingUi : public WorkbenchUi {
 public:
@@ -14,7 +16,11 @@ public:
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
     void setBusy(bool busy) override { busy ? ++busyDepth : --busyDepth; }
-    void letEventsRun() override { ++eventRuns; }
+    void letEventsRun() override {
+        ++eventRuns;
+        if (duringEvents)
+            duringEvents(eventRuns);
+    }
     void resetPointer() override { ++pointerResets; }
 
     QStringList messages;
@@ -24,4 +30,5 @@ public:
     int busyDepth = 0;
     int eventRuns = 0;
     int pointerResets = 0;
+    std::function<void(int eventRun)> duringEvents;
 };
