@@ -20,7 +20,8 @@ TEST(DateOrderInLocale, TheProbeGivesTheLocalesOrder) {
         {QStringLiteral("en_US"), DateOrder::MonthDayYear},
         {QStringLiteral("de_DE"), DateOrder::DayMonthYear},
         {QStringLiteral("ja_JP"), DateOrder::YearMonthDay},
-        {QStringLiteral("es_PA"), DateOrder::MonthDayYear}}; // "01/30/2000"
+        {QStringLiteral("es_PA"), DateOrder::MonthDayYear}, // "01/30/2000"
+        {QStringLiteral("C"), DateOrder::DayMonthYear}};    // "30 Jan 2000", C.UTF-8
     const auto order = expected.find(QLocale::system().name());
     ASSERT_NE(order, expected.end()) << QLocale::system().name().toStdString();
     CalanderForm picker;
