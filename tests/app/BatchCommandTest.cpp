@@ -368,6 +368,32 @@ TEST_F(BatchCommandTest, ProgramWithoutPlaceholderStartsOnceEvenWithNothingListe
     EXPECT_TRUE(ui.messages.isEmpty()) << messages().toStdString();
 }
 
+TEST_F(BatchCommandTest, NoRowEverHandsOverTheDirectoryItself) {
+    dir.makeDir("subdir_not_listed");
+    dir.touch("subdir_not_listed/keep.txt", "keep");
+    dir.touch("only_this_should_go.tmp");
+    ASSERT_EQ(::symlink("nowhere", (dir.nativePath() + "/dangling").constData()), 0);
+    bench.ListRefresh();
+    ASSERT_EQ(bench.LastIndex(), 1); // the link is listed under its own name
+    run(QStringLiteral("rm -r Sourcefiles$"));
+    EXPECT_EQ(controls.CMDr,
+              (QStringList{QStringLiteral("rm -r ") + currentPath("dangling"),
+                           QStringLiteral("rm -r ") + currentPath("only_this_should_go.tmp")}));
+    EXPECT_TRUE(eventually([&] { return dir.names() == QList<QByteArray>{"subdir_not_listed"}; }));
+    EXPECT_EQ(dir.read("subdir_not_listed/keep.txt"), "keep");
+
+    // A row without a name is skipped by both modes.
+    controls.CMDr.clear();
+    files({"f1"});
+    show({"", "f1"});
+    const QString program = recorder();
+    run(program + QStringLiteral(" Sourcefiles$"));
+    EXPECT_EQ(recordedRuns(1), QList<QByteArray>{currentPath("f1").toUtf8() + '\0'});
+    run(QStringLiteral("SetFileAttributes Sourcefiles$"));
+    EXPECT_EQ(controls.CMDr.size(), 2);
+    EXPECT_TRUE(ui.messages.isEmpty()) << messages().toStdString();
+}
+
 TEST_F(BatchCommandTest, MissingProgramShowsOneMessageAndStops) {
     files({"f1", "f2", "f3"});
     show({"f1", "f2", "f3"});

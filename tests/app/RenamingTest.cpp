@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 namespace {
 
@@ -107,6 +109,39 @@ TEST_F(RenamingTest, HeaderDatesReachTheFiles) {
     const FileTimes times = *platform.fileTimes(here, QStringLiteral("New_Filename_1.txt"));
     EXPECT_EQ(times.modified.seconds, stampFromLocal(when)->seconds);
     EXPECT_EQ(times.creation.seconds, stampFromLocal({2019, 1, 1, 0, 0, 0})->seconds);
+}
+
+TEST_F(RenamingTest, ALinkIsRenamedButNothingIsWrittenThroughIt) {
+    dir.makeDir("links");
+    dir.makeDir("outside");
+    dir.touch("outside/secret.txt", "secret");
+    dir.setModified("outside/secret.txt", 946684800); // 2000-01-01
+    const QByteArray secret = dir.nativePath() + "/outside/secret.txt";
+    ::chmod(secret.constData(), 0444);
+    ASSERT_EQ(
+        ::symlink("../outside/secret.txt", (dir.nativePath() + "/links/link.txt").constData()), 0);
+    ASSERT_TRUE(platform.changeDirectory(QStringLiteral("links")));
+    controls.normal = true;
+    controls.date2 = generalDateText(dateTimeValue({2020, 2, 3, 4, 5, 6}));
+    listAndRename();
+    // Dates and attributes of the link row take the other-error path.
+    EXPECT_EQ(ui.messages, (QStringList{kOther, kOther}));
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir.nativePath() + "/links/New_Filename_1.txt").constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+
+    ui.messages.clear();
+    controls.normal = false;
+    controls.hidden = true;
+    controls.date2.clear();
+    bench.StartRenaming();
+    EXPECT_EQ(ui.messages, QStringList{kOther});
+
+    ASSERT_EQ(::stat(secret.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0444));
+    EXPECT_EQ(st.st_mtime, 946684800);
+    EXPECT_EQ(::getxattr(secret.constData(), "user.DOSATTRIB", nullptr, 0), -1);
+    EXPECT_EQ(dir.read("outside/secret.txt"), "secret");
 }
 
 TEST_F(RenamingTest, CaseOnlyAndUnchangedNames) {
