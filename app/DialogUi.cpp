@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 
 QString DialogUi::askText(const QString& prompt, const QString& title) {
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(owner_, title, prompt, QLineEdit::Normal, {}, &accepted);
-    return accepted ? text : QString();
+    QInputDialog dialog(owner_);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    // A long prompt wraps, so the box fits a small screen.
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setWordWrap(true);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 void DialogUi::setBusy(bool busy) {

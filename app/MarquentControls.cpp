@@ -152,6 +152,12 @@ void Marquent::createControls() {
     Command1 = place(new QPushButton(QStringLiteral("Start Renaming"), area), "Command1", 690, 453,
                      98, 43, QStringLiteral("Start the batch renaming process..."));
     Command1->setFont(arial(9.75, true, true));
+    // A run disables the button while its caption shows the progress: keep
+    // that caption in the button text colour, not the pale disabled grey.
+    QPalette progress = Command1->palette();
+    progress.setColor(QPalette::Disabled, QPalette::ButtonText,
+                      progress.color(QPalette::Active, QPalette::ButtonText));
+    Command1->setPalette(progress);
 
     Frame2 = place(frame(area, QStringLiteral("Batch Command Line :")), "Frame2", 6, 447, 678, 49);
     Text3 =

@@ -24,8 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -323,6 +324,43 @@ TEST_F(MarquentTest, ARunDisablesWhatWouldStartAnotherOperationUntilItEnds) {
     EXPECT_EQ(window->Dr->text(), dir.path());
     EXPECT_EQ(dir.names().size(), 46);
     EXPECT_TRUE(dir.exists("New_Filename_01.txt"));
+}
+
+TEST_F(MarquentTest, TheProgressCaptionKeepsTheButtonTextColour) {
+    open();
+    // Pixels as dark as button text, not the pale grey of disabled text.
+    const auto darkPixels = [this] {
+        const QImage image = window->Command1->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 80;
+        return n;
+    };
+    window->Command1->setText(QStringLiteral("20\nRenamed"));
+    const int enabled = darkPixels();
+    ASSERT_GT(enabled, 0);
+    window->Command1->setEnabled(false);
+    EXPECT_GE(darkPixels(), enabled * 9 / 10);
+}
+
+TEST_F(MarquentTest, TheContentSearchPromptWrapsToFitASmallScreen) {
+    dir.touch("a.txt");
+    window = std::make_unique<Marquent>(platform); // its own dialogs
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QSize shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = dialog->size();
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        }
+    });
+    window->FindInFile[1]->trigger();
+    EXPECT_GT(shown.width(), 0);
+    EXPECT_LE(shown.width(), 1024);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("a.txt")}) << "cancelled: nothing changed";
 }
 
 TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
