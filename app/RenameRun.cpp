@@ -1,9 +1,12 @@
 #include "app/RenameRun.h"
 
+#include "app/RenameJournal.h"
 #include "filetimes/FileDates.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileName.h"
 
 #include <QLocale>
+#include <random>
 
 namespace {
 
@@ -14,6 +17,15 @@ constexpr int kProgressEvery = 20;
 bool isPlainName(const QString& name) {
     return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
            !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+// A prefix for the run's temporary names (each adds its row), hidden like
+// the program's other scratch names. It is random, and were a name taken
+// anyway, the rename, which never replaces, would fail for that one file.
+QByteArray temporaryPrefix() {
+    std::random_device seed;
+    const std::uint64_t token = (std::uint64_t(seed()) << 32) | seed();
+    return ".vellicor-" + QByteArray::number(token, 16) + '-';
 }
 
 } // namespace
@@ -41,33 +53,6 @@ void RenameRun::reportRenameError(const PlatformError& error, const QString& tar
     }
 }
 
-void RenameRun::treatFile(std::size_t index, const QString& date1, const QString& date2) {
-    const QString src = UndoSource.text(index);
-    const QString dst = UndoDest.text(index);
-    // A row without a name is no file of the directory.
-    if (src.isEmpty())
-        return;
-    const DirHandle& dir = directory_;
-    if (!date1.isEmpty() || !date2.isEmpty()) {
-        const auto dated = SetFileDates(platform_, dir, src, date1, date2);
-        if (!dated)
-            reportRenameError(dated.error(), dst);
-    }
-    if (AttrValue != -1) {
-        if (const Status set = platform_.setAttributes(dir, src, std::uint32_t(AttrValue)); !set)
-            reportRenameError(set.error(), dst);
-    }
-    if (src == dst)
-        return;
-    if (!isPlainName(dst)) {
-        reportRenameError(PlatformError::other(EINVAL), dst);
-    } else if (const Status moved = platform_.rename(dir, src, dst); moved) {
-        renamed_[index] = true;
-    } else if (!skipsSilently(moved.error(), src, dst)) {
-        reportRenameError(moved.error(), dst);
-    }
-}
-
 // The pairs as shown when the run starts: the window handles events during
 // the run, and a sort, a new listing or a new generation then must not
 // change which file gets which name.
@@ -76,12 +61,102 @@ void RenameRun::takePairs() {
     const std::size_t entries = std::size_t(std::max(last + 1, 0));
     UndoSource.reset(entries);
     UndoDest.reset(entries);
-    renamed_.assign(entries, false);
     for (std::int32_t index = 0; index <= last; ++index) {
         const std::int32_t row = list_.rowAt(index);
         UndoSource.set(std::size_t(index), list_.cellUtf8(FileListModel::SourceColumn, row));
         UndoDest.set(std::size_t(index), list_.cellUtf8(FileListModel::DesColumn, row));
     }
+}
+
+// A row without a name is no file of the directory; a new name that is no
+// plain name is refused when the row's turn comes.
+bool RenameRun::renames(std::size_t index) const {
+    const QByteArrayView src = UndoSource.utf8(index);
+    const QByteArrayView dst = UndoDest.utf8(index);
+    return !src.isEmpty() && src != dst && isPlainName(UndoDest.text(index));
+}
+
+void RenameRun::treatFile(std::size_t index, const QString& date1, const QString& date2) {
+    const QString src = UndoSource.text(index);
+    const QString dst = UndoDest.text(index);
+    if (src.isEmpty())
+        return;
+    if (!date1.isEmpty() || !date2.isEmpty()) {
+        const auto dated = SetFileDates(platform_, directory_, src, date1, date2);
+        if (!dated)
+            reportRenameError(dated.error(), dst);
+    }
+    if (AttrValue != -1) {
+        if (const Status set = platform_.setAttributes(directory_, src, std::uint32_t(AttrValue));
+            !set)
+            reportRenameError(set.error(), dst);
+    }
+}
+
+// One step of the plan. A file parked under its temporary name that cannot
+// take its new name goes back to its own.
+Status RenameRun::takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to) {
+    const QString source = decodeFileName(from);
+    const Status moved = platform_.rename(directory_, source, decodeFileName(to));
+    if (moved || step.from != NameSlot::Temporary)
+        return moved;
+    const QString current = decodeFileName(record_.name(step.row, NameSlot::Current));
+    if (platform_.rename(directory_, source, current))
+        where_[step.row] = NameSlot::Current;
+    return moved;
+}
+
+void RenameRun::reportStep(const RenameStep& step, const Status& status) {
+    if (status)
+        return;
+    const std::uint32_t position = positions_[step.row];
+    const QString src = UndoSource.text(position);
+    const QString dst = UndoDest.text(position);
+    if (step.to == NameSlot::Temporary || where_[step.row] == NameSlot::Temporary) {
+        // The way through the temporary name is no file's fault but the
+        // medium's; a file gone since the listing is still silent.
+        if (status.kind() != ErrorKind::FileNotFound)
+            reportRenameError(PlatformError::other(status.error().code), dst);
+    } else if (!skipsSilently(status.error(), src, dst)) {
+        reportRenameError(status.error(), dst);
+    }
+}
+
+// The rows the plan moves, with their exact names and the files they name
+// now, in the order the plan first touches them.
+void RenameRun::recordRun(const std::vector<RenameStep>& plan) {
+    const QByteArray prefix = temporaryPrefix();
+    record_ = recordPlan(
+        plan,
+        [&](RenameRecord& record, std::uint32_t position, bool parked) {
+            const QByteArray current = encodeFileName(UndoSource.text(position));
+            record.add(current, parked ? prefix + QByteArray::number(position) : QByteArray(),
+                       encodeFileName(UndoDest.text(position)),
+                       fileAt(directory_.fd(), current).valueOr({}));
+        },
+        positions_);
+    record_.directory = encodeFileName(directory_.path());
+    record_.identity = {std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())};
+    where_.assign(record_.size(), NameSlot::Current);
+}
+
+// Before the first rename. Without a directory of its own (the listing could
+// not open one) nothing was listed to write down; a journal that cannot be
+// written is said, and the run goes on without it.
+void RenameRun::writeJournalOrSay() {
+    if (directory_.isCurrentDirectory() || record_.size() == 0)
+        return;
+    if (const Status written = writeJournal(record_); !written)
+        ui_.showMessage(QStringLiteral("The renaming run could not write its journal to ") +
+                        decodeFileName(journalFolder()) +
+                        QStringLiteral(", so it could not be undone after a crash."));
+}
+
+// A file left under a temporary name keeps the journal, so it can still be
+// found and put back after the program has ended.
+void RenameRun::dropJournalUnlessParked() {
+    if (countAt(where_, NameSlot::Temporary) == 0)
+        (void)removeJournal(record_.identity);
 }
 
 void RenameRun::RenameFiles(const DirHandle& directory) {
@@ -99,23 +174,52 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
         // chosen while it lets events through; its undo goes there too.
         directory_ = directory;
         takePairs();
+        const std::size_t entries = UndoSource.size();
+        std::vector<bool> moves(entries);
+        for (std::size_t index = 0; index < entries; ++index)
+            moves[index] = renames(index);
+        recordRun(planRenames({entries, [&](std::size_t i) { return UndoSource.utf8(i); },
+                               [&](std::size_t i) { return UndoDest.utf8(i); },
+                               [&](std::size_t i) { return bool(moves[i]); }}));
+        writeJournalOrSay();
+
         const QString date1 = controls_.headerCreationDate();
         const QString date2 = controls_.headerModifiedDate();
         const QLocale locale = QLocale::system();
         // The caption changes every 20 files; the window draws it once a frame.
         EventPacer pacer(clock);
-
-        for (std::size_t index = 0; index < UndoSource.size(); ++index) {
-            treatFile(index, date1, date2);
-            if (index % kProgressEvery == 0) {
-                controls_.setRenameCaption(locale.toString(qulonglong(index)) +
+        std::size_t done = 0;
+        const auto fileDone = [&] {
+            if (done % kProgressEvery == 0) {
+                controls_.setRenameCaption(locale.toString(qulonglong(done)) +
                                            QStringLiteral("\nRenamed"));
                 if (pacer.due())
                     ui_.letEventsRun();
             }
+            ++done;
+        };
+        carryOut(record_.steps, record_, where_,
+                 [&](const RenameStep& step, QByteArrayView from, QByteArrayView to) {
+                     if (step.from == NameSlot::Current)
+                         treatFile(positions_[step.row], date1, date2);
+                     const Status moved = takeStep(step, from, to);
+                     reportStep(step, moved);
+                     if (step.to != NameSlot::Temporary)
+                         fileDone();
+                     return moved;
+                 });
+        // Rows that keep their names still get their dates and attributes.
+        for (std::size_t index = 0; index < entries; ++index) {
+            if (moves[index])
+                continue;
+            treatFile(index, date1, date2);
+            if (!UndoSource.utf8(index).isEmpty() && UndoSource.utf8(index) != UndoDest.utf8(index))
+                reportRenameError(PlatformError::other(EINVAL), UndoDest.text(index));
+            fileDone();
         }
         if (pacer.heldBack())
             ui_.letEventsRun();
+        dropJournalUnlessParked();
         controls_.setTypeBoxText(controls_.extension());
         controls_.setRenameCaption(QStringLiteral("Start Renaming"));
     }
@@ -125,16 +229,48 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
 void RenameRun::RestoreNames() {
     controls_.setUndoEnabled(false);
     controls_.setRenameEnabled(false);
-    for (std::size_t index = 0; index < UndoSource.size(); ++index) {
-        // Entries the run could not rename name another file now: leave it be.
-        if (!renamed_[index])
-            continue;
-        // A file holding the former name again makes the rename fail, as
-        // the rename never replaces; errors are ignored here.
-        const QString source = UndoSource.text(index);
-        const QString dest = UndoDest.text(index);
-        if (dest != source)
-            (void)platform_.rename(directory_, dest, source);
-    }
+    // Written again, so an undo cut short can be finished later.
+    writeJournalOrSay();
+    // Errors are ignored: a file holding a former name again keeps it, as
+    // the rename never replaces.
+    carryOut(reversedPlan(record_.steps), record_, where_,
+             [&](const RenameStep&, QByteArrayView from, QByteArrayView to) {
+                 return platform_.rename(directory_, decodeFileName(from), decodeFileName(to));
+             });
+    dropJournalUnlessParked();
     controls_.setRenameEnabled(true);
+}
+
+// A run cut short leaves its journal: on entering its directory, say how far
+// it got and let Undo Renaming put its files back. A journal none of whose
+// files has moved (or whose files are no longer the ones it names) has
+// nothing to undo and goes without a word.
+void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
+    if (directory.isCurrentDirectory())
+        return;
+    const DirectoryIdentity identity{std::uint64_t(directory.device()),
+                                     std::uint64_t(directory.inode())};
+    if (identity == offered_)
+        return;
+    offered_ = identity;
+    std::optional<RenameRecord> record = readJournal(identity);
+    if (!record)
+        return;
+    FileSlots where = locateFiles(directory.fd(), *record);
+    const std::size_t renamed = countAt(where, NameSlot::New);
+    if (renamed == 0 && countAt(where, NameSlot::Temporary) == 0) {
+        (void)removeJournal(identity);
+        return;
+    }
+    directory_ = directory;
+    record_ = std::move(*record);
+    where_ = std::move(where);
+    positions_.clear();
+    const QLocale locale = QLocale::system();
+    ui_.showMessage(QStringLiteral("A renaming run in this directory did not finish: %1 of %2 "
+                                   "files carry their new names. Undo Renaming gives every file "
+                                   "of that run its former name.")
+                        .arg(locale.toString(qulonglong(renamed)),
+                             locale.toString(qulonglong(record_.size()))));
+    controls_.setUndoEnabled(true);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The renaming run and its undo: takes the listed pairs (current name, new
-// name) as shown when it starts, treats each file in one step (header
-// dates, attributes, the rename), and keeps what it renamed so the undo
-// renames back exactly those files, in the directory the run worked in.
+// name) as shown when it starts, orders the renames so a new name another
+// listed file still holds is taken only after that file has moved (a cycle
+// goes through a temporary name), writes that plan to a journal before the
+// first rename, and treats each file in one step (header dates, attributes,
+// the rename). Undo takes the same plan backwards in the same directory. A
+// run cut short is found again from its journal (offerUnfinishedRun).
 #include "app/EventPacer.h"
+#include "app/RenameRecord.h"
 #include "app/WorkbenchControls.h"
 #include "app/WorkbenchUi.h"
 #include "filelist/FileListModel.h"
@@ -23,26 +27,40 @@ public:
     // Renames every listed file of directory, positions 0..LastIndex in
     // display order.
     void RenameFiles(const DirHandle& directory);
-    // Renames back what the last run renamed.
+    // Renames back what the last run renamed, or what the run found by
+    // offerUnfinishedRun did.
     void RestoreNames();
+    // On entering a directory: when a run there was cut short, says how far
+    // it got and enables Undo Renaming for it.
+    void offerUnfinishedRun(const DirHandle& directory);
 
     EventPacer::Clock clock = std::chrono::steady_clock::now; // paces the run's progress
 
-    // The last run's attribute value (-1 leaves attributes alone) and record.
+    // The last run's attribute value (-1 leaves attributes alone) and pairs.
     int AttrValue = -1;
     TextColumn UndoSource;
     TextColumn UndoDest;
 
 private:
-    // Everything the run does to the file at index of the record.
-    void treatFile(std::size_t index, const QString& date1, const QString& date2);
     void takePairs();
+    bool renames(std::size_t index) const;
+    void recordRun(const std::vector<RenameStep>& plan);
+    void writeJournalOrSay();
+    void dropJournalUnlessParked();
+    // The header dates and attributes of the file at index of the pairs.
+    void treatFile(std::size_t index, const QString& date1, const QString& date2);
+    Status takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to);
+    void reportStep(const RenameStep& step, const Status& status);
     void reportRenameError(const PlatformError& error, const QString& target);
     bool skipsSilently(const PlatformError& error, const QString& src, const QString& dst) const;
 
     DirHandle directory_; // of the last run, where its undo goes
-    // Which undo entries the run really renamed: only those are undone.
-    std::vector<bool> renamed_;
+    // What the last run renames, where each of its files is now, and the
+    // position in the pairs each of its rows came from.
+    RenameRecord record_;
+    FileSlots where_;
+    std::vector<std::uint32_t> positions_;
+    DirectoryIdentity offered_; // the directory last looked at for a journal
     Platform& platform_;
     const FileListModel& list_;
     WorkbenchControls& controls_;

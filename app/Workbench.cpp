@@ -9,8 +9,10 @@ Workbench::Workbench(Platform& platform, FileListModel& list, WorkbenchControls&
       batch_(platform, list, controls, ui) {}
 
 void Workbench::ListRefresh() {
-    if (Exclusive only(running_, controls_, false); only)
+    if (Exclusive only(running_, controls_, false); only) {
         listing_.ListRefresh();
+        run_.offerUnfinishedRun(listing_.directory());
+    }
 }
 
 void Workbench::Search(SearchScope scope) {

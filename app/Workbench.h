@@ -25,7 +25,8 @@ public:
     // run inside them.
     bool operationRunning() const { return running_; }
 
-    // The listing (see FileListing).
+    // The listing (see FileListing); entering a directory where a renaming
+    // run was cut short offers its undo.
     void ListRefresh();
     const DirHandle& directory() const { return listing_.directory(); }
     using SearchScope = FileListing::SearchScope;

@@ -31,6 +31,12 @@ protected:
         bench.ListRefresh();
         bench.StartRenaming();
     }
+    QMap<QByteArray, QByteArray> contents() const {
+        QMap<QByteArray, QByteArray> byName;
+        for (const QByteArray& name : dir.names())
+            byName[name] = dir.read(name);
+        return byName;
+    }
     std::uint32_t attributesOf(const char* name) {
         return *platform.attributes(here, QString::fromUtf8(name));
     }
@@ -272,30 +278,127 @@ TEST_F(RenamingTest, UndoSkipsANameCreatedAgain) {
     EXPECT_TRUE(dir.exists("b.txt"));
 }
 
-TEST_F(RenamingTest, UndoLeavesAloneWhatTheRunDidNotRename) {
-    files({"a", "b", "d"});
+// Each file holds its own name; rows are shown in the case's order. Where a
+// row's new name is another row's current name, the run orders the renames
+// (a cycle goes through a temporary name), and undo gives every name back.
+struct OrderCase {
+    const char* label;
+    std::vector<std::pair<const char*, const char*>> rows; // current -> new, display order
+    std::vector<const char*> unlisted;                     // files the listing leaves out
+    QMap<QByteArray, QByteArray> expected;                 // name -> content afterwards
+};
+
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class RenamingOrders : public RenamingTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(RenamingOrders, EveryFileGetsItsNameAndUndoGivesThemBack) {
+    const OrderCase& c = GetParam();
+    for (const auto& [current, next] : c.rows)
+        files({current});
+    for (const char* name : c.unlisted)
+        files({name});
+    bench.setTypeFilter(QStringLiteral("*.md"));
     bench.ListRefresh();
-    // a -> b is refused (b exists), b -> c goes, then d -> b goes.
-    const QMap<QString, QString> targets = {{QStringLiteral("a"), QStringLiteral("b")},
-                                            {QStringLiteral("b"), QStringLiteral("c")},
-                                            {QStringLiteral("d"), QStringLiteral("b")}};
-    std::vector<std::int32_t> byName = shownOrder(list);
-    std::sort(byName.begin(), byName.end(), [&](std::int32_t x, std::int32_t y) {
-        return list.cellText(FileListModel::SourceColumn, x) <
-               list.cellText(FileListModel::SourceColumn, y);
-    });
-    list.setOrder(byName);
+    ASSERT_EQ(bench.LastIndex() + 1, std::int32_t(c.rows.size()));
+    // Show the rows in the case's order.
+    std::vector<std::int32_t> order;
+    for (const auto& [current, next] : c.rows) {
+        for (std::int32_t row = 0; row <= bench.LastIndex(); ++row) {
+            if (list.cellText(FileListModel::SourceColumn, row) == QString::fromUtf8(current))
+                order.push_back(row);
+        }
+    }
+    ASSERT_TRUE(list.setOrder(order));
     for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
-        list.DesChange(p, targets.value(*list.SourceName(p)));
+        list.DesChange(p, QString::fromUtf8(c.rows[std::size_t(p)].second));
+    const QMap<QByteArray, QByteArray> before = contents();
     bench.StartRenaming();
-    EXPECT_EQ(dir.read("b"), "d");
-    EXPECT_EQ(dir.read("c"), "b");
+    EXPECT_EQ(contents(), c.expected);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char(';')).toStdString();
     bench.UndoRenaming();
-    // No file was given another file's name.
-    EXPECT_EQ(dir.read("a"), "a");
-    EXPECT_EQ(dir.read("d"), "d");
-    EXPECT_EQ(dir.read("c"), "b");
-    EXPECT_EQ(dir.names(), (QList<QByteArray>{"a", "c", "d"}));
+    EXPECT_EQ(contents(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, RenamingOrders,
+    ::testing::Values(
+        OrderCase{
+            "swap", {{"a.md", "b.md"}, {"b.md", "a.md"}}, {}, {{"a.md", "b.md"}, {"b.md", "a.md"}}},
+        OrderCase{"threeCycle",
+                  {{"a.md", "b.md"}, {"b.md", "c.md"}, {"c.md", "a.md"}},
+                  {},
+                  {{"a.md", "c.md"}, {"b.md", "a.md"}, {"c.md", "b.md"}}},
+        OrderCase{"shiftOfFour",
+                  {{"a.md", "d.md"}, {"b.md", "a.md"}, {"c.md", "b.md"}, {"d.md", "c.md"}},
+                  {},
+                  {{"a.md", "b.md"}, {"b.md", "c.md"}, {"c.md", "d.md"}, {"d.md", "a.md"}}},
+        OrderCase{"chain",
+                  {{"a.md", "b.md"}, {"b.md", "c.md"}},
+                  {},
+                  {{"b.md", "a.md"}, {"c.md", "b.md"}}},
+        // c.txt is not listed: the chain stops at it, silently, and nothing moves.
+        OrderCase{"chainIntoAnUnlistedFile",
+                  {{"a.md", "b.md"}, {"b.md", "c.txt"}},
+                  {"c.txt"},
+                  {{"a.md", "a.md"}, {"b.md", "b.md"}, {"c.txt", "c.txt"}}},
+        // The first row in display order gets the name; the other keeps its own.
+        OrderCase{"twoRowsOneNewName",
+                  {{"a.md", "b.md"}, {"b.md", "c.md"}, {"d.md", "b.md"}},
+                  {},
+                  {{"b.md", "a.md"}, {"c.md", "b.md"}, {"d.md", "d.md"}}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A swap whose second file may not move: the first, parked under its
+// temporary name, goes back to its own, and nothing is lost or left over.
+TEST_F(RenamingTest, ACycleThatCannotCloseLeavesEveryFileItsName) {
+    files({"a.md", "b.md"});
+    bench.ListRefresh();
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
+        list.DesChange(p, *list.SourceName(p) == QStringLiteral("a.md") ? QStringLiteral("b.md")
+                                                                        : QStringLiteral("a.md"));
+    platform.failOn(FaultyPlatform::Op::Rename, QStringLiteral("b.md"),
+                    PlatformError::other(EACCES));
+    bench.StartRenaming();
+    EXPECT_EQ(ui.messages, QStringList{kOther});
+    EXPECT_EQ(contents(), (QMap<QByteArray, QByteArray>{{"a.md", "a.md"}, {"b.md", "b.md"}}));
+}
+
+// Where no journal can be written the run says so and still renames.
+TEST_F(RenamingTest, ARunWithoutItsJournalSaysSoAndGoesOn) {
+    files({"a.md"});
+    dir.touch("state-is-a-file");
+    const QByteArray savedState = qgetenv("XDG_STATE_HOME");
+    ::setenv("XDG_STATE_HOME", (dir.nativePath() + "/state-is-a-file/state").constData(), 1);
+    listAndRename();
+    ::setenv("XDG_STATE_HOME", savedState.constData(), 1);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(
+        ui.messages[0].startsWith(QStringLiteral("The renaming run could not write its journal")));
+    EXPECT_TRUE(dir.exists("New_Filename_1.md"));
+}
+
+// Renumbering a folder already numbered, in another order: every file takes
+// a name another file had, and each gets the number the list showed.
+TEST_F(RenamingTest, RenumberingANumberedFolderRenamesEveryFile) {
+    for (int i = 1; i <= 45; ++i) {
+        const QByteArray name = "New_Filename_" + QByteArray::number(i).rightJustified(2, '0');
+        dir.touch(name + ".txt", name);
+    }
+    bench.ListRefresh();
+    std::vector<std::int32_t> order(list.order().begin(), list.order().end());
+    std::reverse(order.begin(), order.end()); // as a sort on another column would
+    std::rotate(order.begin(), order.begin() + 7, order.end());
+    list.setOrder(order);
+    bench.Generate();
+    QMap<QByteArray, QByteArray> expected;
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
+        expected[encodeFileName(*list.DesName(p))] = dir.read(encodeFileName(*list.SourceName(p)));
+    bench.StartRenaming();
+    EXPECT_EQ(contents(), expected);
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 } // namespace

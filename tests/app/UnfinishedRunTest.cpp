@@ -1,0 +1,214 @@
+// A run killed half way, then found again by a new workbench: the count it
+// reports, and an undo that gives every file its former name.
+#include "app/RenameJournal.h"
+#include "app/Workbench.h"
+#include "platform/LinuxPlatform.h"
+#include "support/FakeControls.h"
+#include "support/RecordingUi.h"
+#include "support/WorkbenchRig.h"
+
+#include <QLocale>
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const char kStopped[] = "run stopped here\n";
+
+QByteArray fileName(const char* stem, int i) {
+    return stem + QByteArray::number(i).rightJustified(5, '0') + ".md";
+}
+
+// In the child: a run that stops for good when its progress caption reaches
+// stopAt files, after saying so on its output, so the parent can kill it there.
+class StoppingControls : public FakeControls {
+public:
+    explicit StoppingControls(int stopAt) : stopAt_(stopAt) {}
+    void setRenameCaption(const QString& caption) override {
+        const QString count = caption.section(QLatin1Char('\n'), 0, 0);
+        if (QLocale::system().toInt(count) < stopAt_)
+            return;
+        (void)::write(STDOUT_FILENO, kStopped, sizeof kStopped - 1);
+        for (;;)
+            ::pause();
+    }
+
+private:
+    int stopAt_;
+};
+
+// Started by the parent test only (it sets the variables); skipped otherwise.
+TEST(UnfinishedRunChild, RenamesUntilStopped) {
+    const char* directory = std::getenv("VELLICOR_TEST_CHILD_DIR");
+    const char* mode = std::getenv("VELLICOR_TEST_CHILD_MODE");
+    const char* stopAt = std::getenv("VELLICOR_TEST_CHILD_STOP_AT");
+    if (!directory || !mode || !stopAt)
+        GTEST_SKIP() << "runs as the child of UnfinishedRun tests";
+    ASSERT_EQ(::chdir(directory), 0);
+    LinuxPlatform platform;
+    FileListModel list;
+    StoppingControls controls(std::atoi(stopAt));
+    RecordingUi ui;
+    Workbench bench(platform, list, controls, ui);
+    bench.ListRefresh();
+    const std::int32_t count = bench.LastIndex() + 1;
+    for (std::int32_t p = 0; p < count; ++p) {
+        const QString source = *list.SourceName(p);
+        // "shift": every file takes the next row's name, one long cycle;
+        // "rename": every file a name of its own.
+        list.DesChange(p, QByteArrayView(mode) == "shift" ? *list.SourceName((p + 1) % count)
+                                                          : QStringLiteral("g") + source);
+    }
+    bench.StartRenaming();
+    ADD_FAILURE() << "the run was to stop before its end";
+}
+
+class UnfinishedRun : public ::testing::Test, protected WorkbenchRig {
+protected:
+    void makeFiles(const char* stem, int count) {
+        for (int i = 0; i < count; ++i)
+            dir.touch(fileName(stem, i), fileName(stem, i));
+    }
+    QMap<QByteArray, QByteArray> contents() const {
+        QMap<QByteArray, QByteArray> byName;
+        for (const QByteArray& name : dir.names())
+            byName[name] = dir.read(name);
+        return byName;
+    }
+    // Runs the child on this directory until it stops, then kills it.
+    void runChildAndKill(const char* mode, int stopAt) {
+        int out[2];
+        ASSERT_EQ(::pipe(out), 0);
+        std::vector<QByteArray> env = {"VELLICOR_TEST_CHILD_DIR=" + dir.nativePath(),
+                                       QByteArray("VELLICOR_TEST_CHILD_MODE=") + mode,
+                                       "VELLICOR_TEST_CHILD_STOP_AT=" + QByteArray::number(stopAt),
+                                       "VELLICOR_TEST_STATE_HOME=" + qgetenv("XDG_STATE_HOME")};
+        std::vector<char*> envp;
+        for (QByteArray& entry : env)
+            envp.push_back(entry.data());
+        for (char** entry = environ; *entry; ++entry)
+            envp.push_back(*entry);
+        envp.push_back(nullptr);
+        char self[] = "/proc/self/exe";
+        char filter[] = "--gtest_filter=UnfinishedRunChild.*";
+        char* argv[] = {self, filter, nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        pid_t child = 0;
+        ASSERT_EQ(::posix_spawn(&child, self, &actions, nullptr, argv, envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        QByteArray said;
+        char buffer[4096];
+        ssize_t got = 0;
+        while (!said.contains(kStopped) && (got = ::read(out[0], buffer, sizeof buffer)) > 0)
+            said.append(buffer, got);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(out[0]);
+        ASSERT_TRUE(said.contains(kStopped)) << said.toStdString();
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    bool journalLeft() {
+        struct stat info;
+        if (::stat(".", &info) != 0)
+            return false;
+        return ::access(journalPath({std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)})
+                            .constData(),
+                        F_OK) == 0;
+    }
+    // A file the "rename" child renamed (its new name is "g" and its old one).
+    QByteArray renamedOne() const {
+        for (const QByteArray& name : dir.names()) {
+            if (name.startsWith('g'))
+                return name;
+        }
+        return {};
+    }
+    QString countText(std::size_t count) { return QLocale::system().toString(qulonglong(count)); }
+};
+
+TEST_F(UnfinishedRun, AKilledShiftIsFoundAndUndone) {
+    const int count = 20'000;
+    makeFiles("f", count);
+    const QMap<QByteArray, QByteArray> before = contents();
+    runChildAndKill("shift", 6'000);
+
+    // Under the listed names: files that took their new name, and one name
+    // left free as the cycle goes round; its first file is parked under a
+    // temporary name.
+    const QMap<QByteArray, QByteArray> after = contents();
+    std::size_t renamed = 0, parked = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.contains(it.key()))
+            renamed += it.value() != it.key();
+        else
+            parked += it.key().startsWith(".vellicor-");
+    }
+    EXPECT_GT(renamed, 5'000u);
+    EXPECT_LT(renamed, std::size_t(count));
+    EXPECT_EQ(parked, 1u);
+    EXPECT_EQ(after.size(), before.size());
+
+    bench.ListRefresh();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains(countText(renamed) + QStringLiteral(" of ") +
+                                        countText(std::size_t(count))))
+        << ui.messages[0].toStdString();
+    EXPECT_TRUE(controls.undoEnabled);
+    bench.ListRefresh(); // the same directory again: said once
+    EXPECT_EQ(ui.messages.size(), 1);
+
+    bench.UndoRenaming();
+    EXPECT_EQ(contents(), before);
+    EXPECT_FALSE(journalLeft());
+    EXPECT_FALSE(controls.undoEnabled);
+}
+
+TEST_F(UnfinishedRun, AFileReplacedSinceIsLeftAlone) {
+    makeFiles("f", 100);
+    const QMap<QByteArray, QByteArray> before = contents();
+    runChildAndKill("rename", 20); // 21 files in
+    // Another program put a file of its own in the place of a renamed one
+    // (made beside it, so it has another inode, then moved over it).
+    const QByteArray replaced = renamedOne();
+    ASSERT_FALSE(replaced.isEmpty());
+    dir.touch("replacement", "someone else's");
+    ASSERT_EQ(::rename("replacement", replaced.constData()), 0);
+
+    bench.ListRefresh();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("20 of 100")))
+        << ui.messages[0].toStdString();
+    bench.UndoRenaming();
+    QMap<QByteArray, QByteArray> expected = before;
+    expected.remove(replaced.mid(1));
+    expected[replaced] = "someone else's";
+    EXPECT_EQ(contents(), expected);
+    EXPECT_FALSE(journalLeft());
+}
+
+// A journal with nothing left to undo is no news: it goes without a word.
+TEST_F(UnfinishedRun, AJournalWithNothingToUndoGoesSilently) {
+    makeFiles("f", 30);
+    runChildAndKill("rename", 0); // 1 file in
+    ASSERT_TRUE(journalLeft());
+    const QByteArray renamed = renamedOne(); // which the user renames back by hand
+    ASSERT_EQ(::rename(renamed.constData(), renamed.mid(1).constData()), 0);
+    bench.ListRefresh();
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_FALSE(controls.undoEnabled);
+    EXPECT_FALSE(journalLeft());
+}
+
+} // namespace
