@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +35,11 @@ std::size_t plainRenameLoop(const TextColumn& from, const TextColumn& to) {
                                 RENAME_NOREPLACE) != 0;
     }
     return failures;
+}
+
+ino_t inodeOf(const QByteArray& name) {
+    struct stat info;
+    return ::lstat(name.constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 } // namespace
@@ -79,19 +85,37 @@ int main(int argc, char** argv) {
     const bool restored =
         entriesIn(path) == std::size_t(count) && ::access(firstName.constData(), F_OK) == 0;
 
+    // Every row takes the next row's name: one cycle through all the files,
+    // which only a temporary name can open. The set of names stays the same,
+    // so the directory is ready for the next run of the benchmark.
+    workbench.ListRefresh();
+    const std::int32_t rows = workbench.LastIndex() + 1;
+    std::vector<ino_t> inodes(std::size_t(rows), 0); // of each row's file, to see where it went
+    for (std::int32_t p = 0; p < rows; ++p)
+        inodes[std::size_t(p)] = inodeOf(list.SourceName(p)->toUtf8());
+    for (std::int32_t p = 0; p < rows; ++p)
+        list.DesChange(p, *list.SourceName((p + 1) % rows));
+    const double shift = bench::seconds([&] { workbench.RenameFiles(); });
+    std::int32_t shifted = 0;
+    for (std::int32_t p = 0; p < rows; ++p)
+        shifted += inodeOf(list.DesName(p)->toUtf8()) == inodes[std::size_t(p)];
+
     std::printf("files: %zu\n", entriesIn(path));
     std::printf("listed: %d\n", workbench.LastIndex() + 1);
     std::printf("baseline_failures: %zu\n", failures);
     std::printf("renamed_then_restored: %s\n", renamedAway && restored ? "yes" : "no");
+    std::printf("shift_renamed: %d of %d\n", shifted, rows);
     bench::figure("baseline_rename_loop_s", baselineRename);
     bench::figure("baseline_undo_loop_s", baselineUndo);
     bench::figure("listing_s", listing);
     bench::figure("generation_s", generation);
     bench::figure("rename_run_s", renaming);
     bench::figure("undo_s", undo);
+    bench::figure("shift_run_s", shift);
     bench::figure("ratio_generation", generation / listing);
     bench::figure("ratio_rename", renaming / baselineRename);
     bench::figure("ratio_undo", undo / baselineUndo);
+    bench::figure("ratio_shift", shift / baselineRename);
     bench::figure("peak_rss_mb", bench::peakRssMb());
     return 0;
 }
