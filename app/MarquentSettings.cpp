@@ -62,11 +62,6 @@ void Marquent::setRenameCaption(const QString& caption) {
     Command1->setText(caption);
 }
 void Marquent::setRenameEnabled(bool enabled) {
-    // A disabled button hands its focus on to the next box, the batch
-    // command line, whose text the next keys would overwrite: the list
-    // takes it instead.
-    if (!enabled && Command1->hasFocus())
-        ListPlus1->setFocus(Qt::OtherFocusReason);
     freeze_->setEnabled(Command1, enabled);
 }
 void Marquent::setUndoEnabled(bool enabled) {
