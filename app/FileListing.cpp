@@ -6,41 +6,6 @@
 
 #include <optional>
 
-void FileListing::ListRefresh() {
-    {
-        BusyPointer busy(ui_);
-        // The old rows go first: kept while the new ones are read, a million
-        // of each would double the memory at its peak. Nothing is drawn
-        // before the new rows are in.
-        list_.takeRows(RowWriter());
-        std::int32_t last = -1;
-        RowBuilder builder;
-        RowWriter rows;
-        auto opened = platform_.openDirectory(platform_.currentDirectory());
-        // A directory that cannot be opened lists as empty.
-        directory_ = opened ? std::move(opened).value() : DirHandle();
-        (void)platform_.enumerate(directory_, [&](const DirEntry& entry) {
-            // An entry whose attributes cannot be read counts as a file.
-            if (entry.attributes && (*entry.attributes & FileAttribute::Directory))
-                return true;
-            // Pipes, sockets and devices are no files to rename, like directories.
-            if (entry.special)
-                return true;
-            if (!passesTypeFilter(entry.name, TypeFilter))
-                return true;
-            ++last;
-            builder.addRow(rows, entry);
-            return last + 1 < maxRows;
-        });
-        if (const QString zeros = zerosForLastIndex(last); !zeros.isEmpty())
-            controls_.setZeros(zeros);
-        // No rows at all: the list shows one empty row and lists nothing.
-        list_.takeRows(std::move(rows));
-    }
-    if (LastIndex() >= 0)
-        generation_.Generate();
-}
-
 namespace {
 
 const QString kSearchTitle = QStringLiteral("Search");
@@ -76,6 +41,41 @@ DirEntry entryOf(const Platform& platform, const DirHandle& dir, const QString& 
 }
 
 } // namespace
+
+void FileListing::ListRefresh() {
+    {
+        BusyPointer busy(ui_);
+        // The old rows go first: kept while the new ones are read, a million
+        // of each would double the memory at its peak. Nothing is drawn
+        // before the new rows are in.
+        list_.takeRows(RowWriter());
+        std::int32_t last = -1;
+        RowBuilder builder;
+        RowWriter rows;
+        auto opened = platform_.openDirectory(platform_.currentDirectory());
+        // A directory that cannot be opened lists as empty.
+        directory_ = opened ? std::move(opened).value() : DirHandle();
+        (void)platform_.enumerate(directory_, [&](const DirEntry& entry) {
+            // An entry whose attributes cannot be read counts as a file.
+            if (entry.attributes && (*entry.attributes & FileAttribute::Directory))
+                return true;
+            // Pipes, sockets and devices are no files to rename, like directories.
+            if (entry.special)
+                return true;
+            if (!passesTypeFilter(entry.name, TypeFilter))
+                return true;
+            ++last;
+            builder.addRow(rows, entry);
+            return last + 1 < maxRows;
+        });
+        if (const QString zeros = zerosForLastIndex(last); !zeros.isEmpty())
+            controls_.setZeros(zeros);
+        // No rows at all: the list shows one empty row and lists nothing.
+        list_.takeRows(std::move(rows));
+    }
+    if (LastIndex() >= 0)
+        generation_.Generate();
+}
 
 void FileListing::Search(SearchScope scope) {
     const bool contents = scope == SearchScope::FileContents;

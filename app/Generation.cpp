@@ -3,6 +3,8 @@
 #include "app/NameRules.h"
 #include "common/SharedRandom.h"
 
+#include <optional>
+
 namespace {
 
 // The new name in a case, random or replace-only mode; nothing in pattern
