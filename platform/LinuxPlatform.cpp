@@ -1,5 +1,6 @@
 #include "LinuxPlatform.h"
 
+#include "platform/AheadReader.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
 #include "platform/FileStatus.h"
@@ -11,9 +12,12 @@
 #include <QStorageInfo>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/sendfile.h>
 #include <sys/wait.h>
@@ -287,7 +291,59 @@ bool isDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
+// What the listing reads of one entry besides its name.
+struct EntryFacts {
+    bool read = false; // false: nothing below could be read
+    bool special = false;
+    std::uint32_t attributes = 0;
+    std::int64_t size = 0;
+    FileStamp modified;
+    FileStamp creation;
+};
+
+// One status call and one attribute read; safe on several threads at once.
+EntryFacts readEntryFacts(int dirFd, const char* name, const QByteArray& xattrPrefix) {
+    char xattrPath[PATH_MAX];
+    const std::size_t nameLength = std::strlen(name);
+    if (std::size_t(xattrPrefix.size()) + nameLength >= sizeof xattrPath)
+        return {};
+    std::memcpy(xattrPath, xattrPrefix.constData(), std::size_t(xattrPrefix.size()));
+    std::memcpy(xattrPath + xattrPrefix.size(), name, nameLength + 1);
+    FileStatus status;
+    if (readFileStatus(dirFd, name, xattrPath, status) != 0)
+        return {};
+    return {true,
+            isSpecialEntry(dirFd, name, status),
+            status.attributes(QByteArrayView(name)),
+            std::int64_t(status.info.stx_size),
+            status.modified(),
+            status.creation()};
+}
+
+// A name reaches the directory's entries for the attribute calls, which take
+// no directory descriptor: relative to the current directory when that is
+// the listed one (as it is when the user picked it), else through /proc,
+// which costs a longer walk per call.
+QByteArray attributePrefixFor(int dirFd) {
+    struct stat listed, current;
+    if (::fstat(dirFd, &listed) == 0 && ::stat(".", &current) == 0 &&
+        listed.st_dev == current.st_dev && listed.st_ino == current.st_ino)
+        return {};
+    return pathThroughPrefix(dirFd);
+}
+
+// Directories smaller than this are read on the caller's thread alone.
+constexpr std::size_t kEntriesWorthThreads = 2048;
+
 } // namespace
+
+unsigned listingThreads() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return 1;
+    return unsigned(std::max(1, CPU_COUNT(&allowed)));
+}
 
 QString LinuxPlatform::currentDirectory() const {
     return DirHandle().path();
@@ -327,24 +383,25 @@ Status LinuxPlatform::enumerate(const DirHandle& directory,
         return opened.status();
     DIR* dir = opened->get();
     const int fd = ::dirfd(dir);
-    QByteArray xattrPath = pathThroughPrefix(fd);
-    const qsizetype prefix = xattrPath.size();
     const DirectoryNames names = readNamesInOrder(dir);
+    const QByteArray xattrPrefix = attributePrefixFor(fd);
+    // readdir stays one stream; the status calls of the names it gave run
+    // on workers, and the caller takes the entries in name order.
+    const std::size_t count = names.offsets.size();
+    AheadReader<EntryFacts> facts(count, count < kEntriesWorthThreads ? 0 : listingThreads(),
+                                  [&](std::size_t i, EntryFacts& out) {
+                                      out = readEntryFacts(fd, names.name(i), xattrPrefix);
+                                  });
     DirEntry entry;
-    FileStatus status;
-    for (std::size_t i = 0; i < names.offsets.size(); ++i) {
-        const char* name = names.name(i);
-        const QByteArrayView rawName(name);
-        xattrPath.truncate(prefix);
-        xattrPath.append(rawName);
-        entry.name = decodeFileName(rawName);
-        const bool read = readFileStatus(fd, name, xattrPath.constData(), status) == 0;
-        entry.special = read && isSpecialEntry(fd, name, status);
-        if (read) {
-            entry.attributes = status.attributes(rawName);
-            entry.size = std::int64_t(status.info.stx_size);
-            entry.modified = status.modified();
-            entry.creation = status.creation();
+    for (std::size_t i = 0; i < count; ++i) {
+        const EntryFacts& read = facts.next();
+        entry.name = decodeFileName(names.name(i));
+        entry.special = read.special;
+        if (read.read) {
+            entry.attributes = read.attributes;
+            entry.size = read.size;
+            entry.modified = read.modified;
+            entry.creation = read.creation;
         } else {
             entry.attributes.reset();
             entry.size.reset();

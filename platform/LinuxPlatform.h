@@ -33,5 +33,9 @@ public:
     bool isProgram(const DirHandle& dir, const QString& name) const override;
 };
 
+// Worker threads a large listing reads file status on: one per processor
+// the process may run on.
+unsigned listingThreads();
+
 // The one shared instance the program runs on.
 Platform& systemPlatform();

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
 
     std::printf("files: %lld\n", static_cast<long long>(seen));
     std::printf("listed: %d\n", workbench.LastIndex() + 1);
+    std::printf("listing_threads: %u\n", listingThreads());
     bench::figure("baseline_readdir_statx_getxattr_s", baseline);
     bench::figure("listrefresh_s", listing);
     bench::figure("ratio_listing", listing / baseline);

@@ -59,6 +59,42 @@ TEST_F(LinuxPlatformTest, EnumeratesEveryEntryButTheDots) {
     EXPECT_EQ(visits, 2);
 }
 
+// Large enough to be read on worker threads; listed from inside and from
+// elsewhere, where a file of the same name must not lend its attributes.
+TEST_F(LinuxPlatformTest, ALargeListingGivesEachEntryItsOwnFactsInNameOrder) {
+    constexpr int kFiles = 3000;
+    dir.makeDir("listed");
+    dir.makeDir("elsewhere");
+    const DirHandle listed = *platform.openDirectory(dir.path() + QStringLiteral("/listed"));
+    const auto nameOf = [](int i) { return QStringLiteral("f%1").arg(i, 4, 10, QLatin1Char('0')); };
+    for (int i = kFiles - 1; i >= 0; --i) {
+        dir.touch("listed/" + encodeFileName(nameOf(i)), QByteArray(i % 13, 'x'));
+        if (i % 7 == 0) {
+            ASSERT_TRUE(platform.setAttributes(listed, nameOf(i), FileAttribute::Hidden));
+        }
+    }
+    dir.touch("elsewhere/f0001");
+    const DirHandle elsewhere = *platform.openDirectory(dir.path() + QStringLiteral("/elsewhere"));
+    ASSERT_TRUE(platform.setAttributes(elsewhere, QStringLiteral("f0001"), FileAttribute::Hidden));
+
+    for (const char* current : {"listed", "elsewhere"}) {
+        ASSERT_TRUE(platform.changeDirectory(dir.path() + u'/' + QLatin1String(current)));
+        int i = 0;
+        ASSERT_TRUE(platform.enumerate(listed, [&](const DirEntry& e) {
+            EXPECT_EQ(e.name, nameOf(i));
+            EXPECT_EQ(e.size.value_or(-1), i % 13) << e.name.toStdString();
+            EXPECT_EQ(e.attributes.value_or(0) & FileAttribute::Hidden,
+                      i % 7 == 0 ? FileAttribute::Hidden : 0u)
+                << e.name.toStdString() << " listed from " << current;
+            return ++i < kFiles;
+        }));
+        EXPECT_EQ(i, kFiles);
+        int visits = 0;
+        ASSERT_TRUE(platform.enumerate(listed, [&](const DirEntry&) { return ++visits < 1000; }));
+        EXPECT_EQ(visits, 1000);
+    }
+}
+
 TEST_F(LinuxPlatformTest, SubdirectoriesAreDirectoriesAndLinksToThem) {
     dir.makeDir("folder");
     dir.makeDir(".hidden\xff");

@@ -1,0 +1,100 @@
+#pragma once
+// Reads items 0 to count - 1 on worker threads ahead of one caller that
+// takes them in order, one at a time: the system calls behind the items
+// overlap each other and the caller's own work. Workers stay a bounded
+// number of blocks ahead, so memory does not grow with count.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <thread>
+#include <vector>
+
+template <typename Item> class AheadReader {
+public:
+    // read(index, item) fills one item; it runs on the workers, so it must
+    // be safe to call from several threads at once. With no workers the
+    // caller reads each item itself when it takes it.
+    using Read = std::function<void(std::size_t index, Item& item)>;
+    static constexpr std::size_t kBlock = 256;
+
+    AheadReader(std::size_t count, unsigned workers, Read read)
+        : count_(count), blocks_(std::int64_t((count + kBlock - 1) / kBlock)),
+          read_(std::move(read)) {
+        workers = unsigned(std::min<std::int64_t>(workers, blocks_));
+        if (workers == 0)
+            return;
+        slots_ = std::vector<Slot>(std::size_t(workers) * 4);
+        for (Slot& slot : slots_)
+            slot.items.resize(kBlock);
+        threads_.reserve(workers);
+        for (unsigned w = 0; w < workers; ++w)
+            threads_.emplace_back([this] { work(); });
+    }
+    ~AheadReader() {
+        stop_ = true;
+        released_.store(INT64_MAX);
+        released_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+    AheadReader(const AheadReader&) = delete;
+    AheadReader& operator=(const AheadReader&) = delete;
+
+    // The next item in order; waits until a worker has read it. The item
+    // stays valid until the following call.
+    const Item& next() {
+        const std::size_t index = taken_++;
+        if (threads_.empty()) {
+            read_(index, own_);
+            return own_;
+        }
+        const auto block = std::int64_t(index / kBlock);
+        if (index % kBlock == 0 && block > 0) { // done with the block before
+            released_.store(block);
+            released_.notify_all();
+        }
+        Slot& slot = slots_[std::size_t(block) % slots_.size()];
+        for (std::int64_t seen = slot.block.load(); seen != block; seen = slot.block.load())
+            slot.block.wait(seen);
+        return slot.items[index % kBlock];
+    }
+
+private:
+    struct Slot {
+        std::atomic<std::int64_t> block{-1}; // the block whose items it holds
+        std::vector<Item> items;
+    };
+
+    void work() {
+        const auto ahead = std::int64_t(slots_.size());
+        for (;;) {
+            const std::int64_t block = claimed_.fetch_add(1);
+            if (block >= blocks_)
+                return;
+            // The slot is free once the block that held it before is released.
+            for (std::int64_t r = released_.load(); r <= block - ahead; r = released_.load())
+                released_.wait(r);
+            if (stop_)
+                return;
+            Slot& slot = slots_[std::size_t(block) % slots_.size()];
+            const std::size_t first = std::size_t(block) * kBlock;
+            const std::size_t end = std::min(first + kBlock, count_);
+            for (std::size_t i = first; i < end && !stop_; ++i)
+                read_(i, slot.items[i - first]);
+            slot.block.store(block);
+            slot.block.notify_all();
+        }
+    }
+
+    const std::size_t count_;
+    const std::int64_t blocks_;
+    const Read read_;
+    std::vector<Slot> slots_;
+    std::vector<std::thread> threads_;
+    std::atomic<std::int64_t> claimed_{0};
+    std::atomic<std::int64_t> released_{0}; // blocks below it are done with
+    std::atomic<bool> stop_{false};
+    std::size_t taken_ = 0;
+    Item own_{};
+};
