@@ -1,6 +1,5 @@
 #include "ControlFreeze.h"
 
-#include <QApplication>
 #include <QWidget>
 
 namespace {
@@ -16,7 +15,10 @@ void ControlFreeze::freeze() {
     if (frozen_)
         return;
     frozen_ = true;
-    QWidget* focus = QApplication::focusWidget();
+    // The window's own focus child: a window not yet active (a click that
+    // is also the first to reach it) has one, though the application has
+    // no focus widget yet, and would give it to the next box.
+    QWidget* focus = focusHaven_ ? focusHaven_->window()->focusWidget() : nullptr;
     for (QObject* control : controls_) {
         afterwards_[control] = enabledOf(control);
         auto* widget = qobject_cast<QWidget*>(control);

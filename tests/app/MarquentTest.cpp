@@ -326,6 +326,22 @@ TEST_F(MarquentTest, ARunDisablesWhatWouldStartAnotherOperationUntilItEnds) {
     EXPECT_TRUE(dir.exists("New_Filename_01.txt"));
 }
 
+TEST_F(MarquentTest, AClickOnAnInactiveWindowLeavesTheFocusOffTheCommandBox) {
+    dir.touch("a.txt");
+    // Without a window manager the click that starts the run reaches the
+    // window before it is active; the focus it leaves must not be a box's.
+    open();
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    ASSERT_TRUE(dir.exists("New_Filename_1.txt"));
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), window->ListPlus1->surface());
+}
+
 TEST_F(MarquentTest, TheProgressCaptionKeepsTheButtonTextColour) {
     open();
     // Pixels as dark as button text, not the pale grey of disabled text.
