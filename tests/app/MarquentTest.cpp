@@ -2,6 +2,7 @@
 
 #include "app/DirectoryList.h"
 #include "app/PicShow.h"
+#include "app/RenameJournal.h"
 #include "datepicker/CalanderForm.h"
 #include "filelist/ListPlus.h"
 #include "filetimes/DateText.h"
@@ -419,6 +420,42 @@ TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
     EXPECT_EQ(window->Text3->currentText(), command);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.busyDepth, 0);
+}
+
+// A run cut short (here a.md had become x.md when it stopped) is offered at
+// start and again on coming back to its directory: one message each time,
+// and Undo Renaming puts the file back.
+TEST_F(MarquentTest, ARunCutShortIsOfferedAtStartAndOnEnteringItsDirectory) {
+    dir.makeDir("sub");
+    dir.touch("a.md", "a");
+    dir.touch("b.md", "b");
+    RenameRecord record;
+    record.directory = dir.nativePath();
+    record.identity = {std::uint64_t(here.device()), std::uint64_t(here.inode())};
+    record.add("a.md", "", "x.md", *fileAt(here.fd(), "a.md"));
+    record.add("b.md", "", "y.md", *fileAt(here.fd(), "b.md"));
+    record.steps = {{0, NameSlot::Current, NameSlot::New}, {1, NameSlot::Current, NameSlot::New}};
+    ASSERT_TRUE(writeJournal(record).ok());
+    ASSERT_EQ(::renameat(here.fd(), "a.md", here.fd(), "x.md"), 0);
+
+    open();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains(QStringLiteral(": 1 of 2 files carry their new names")))
+        << ui.messages[0].toStdString();
+    EXPECT_TRUE(window->Undo_Rename->isEnabled());
+
+    emit window->dirList->directoryClicked(dir.path() + QStringLiteral("/sub"));
+    EXPECT_FALSE(window->Undo_Rename->isEnabled());
+    emit window->dirList->directoryClicked(dir.path());
+    EXPECT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(window->Undo_Rename->isEnabled());
+
+    window->Undo_Rename->trigger();
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.md", "b.md", "sub"}));
+    EXPECT_EQ(dir.read("a.md"), "a");
+    EXPECT_FALSE(window->Undo_Rename->isEnabled());
+    EXPECT_FALSE(readJournal(record.identity));
+    EXPECT_EQ(ui.messages.size(), 2);
 }
 
 TEST_F(MarquentTest, OnlyAClickOnARowAimsDeleteAndEveryOtherClickDisarmsIt) {
