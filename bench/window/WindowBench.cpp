@@ -8,11 +8,13 @@
 #include "bench/support/BenchSupport.h"
 #include "filelist/ListPlus.h"
 #include "platform/LinuxPlatform.h"
+#include "platform/NameOrder.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -41,6 +43,15 @@ std::vector<std::string> namesIn(const QByteArray& path) {
     return names;
 }
 
+// In the order the window lists and renames them.
+std::vector<std::string> namesInListOrder(const QByteArray& path) {
+    std::vector<std::string> names = namesIn(path);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return comesFirstInNameOrder(QByteArrayView(a), QByteArrayView(b));
+    });
+    return names;
+}
+
 std::size_t countStartingWith(const QByteArray& path, const char* prefix) {
     std::size_t count = 0;
     for (const std::string& name : namesIn(path))
@@ -63,11 +74,12 @@ std::size_t restoreOldNames(const QByteArray& path) {
     return failures;
 }
 
-// The floor of a renaming run: one renameat2 per file, from the listed names
-// to the names the window gives them (the prefix and a seven-digit number
-// from 1), with the names read beforehand. Failed renames count into failures.
+// The floor of a renaming run: one renameat2 per file, the pairs the window
+// renames in the order it renames them (the new prefix and a seven-digit
+// number from 1, in list order), with the names read beforehand. Failed
+// renames count into failures.
 double renameLoopSeconds(const QByteArray& path, std::size_t& failures) {
-    const std::vector<std::string> names = namesIn(path);
+    const std::vector<std::string> names = namesInListOrder(path);
     std::vector<std::string> targets;
     targets.reserve(names.size());
     char target[64];
@@ -190,7 +202,7 @@ WindowFigures timeWindow(const QByteArray& path, std::int64_t count) {
 
 std::string namesAsLines(const QByteArray& path) {
     std::string lines;
-    for (const std::string& name : namesIn(path))
+    for (const std::string& name : namesInListOrder(path))
         lines.append(name).append(1, '\n');
     return lines;
 }
