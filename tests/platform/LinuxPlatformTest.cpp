@@ -333,11 +333,13 @@ TEST_F(LinuxPlatformTest, AHandleKeepsItsDirectoryWhenTheCurrentOneChangesOrItsP
     dir.makeDir("listed");
     dir.touch("listed/b", "impostor");
     EXPECT_FALSE(listed.pathStillLeadsHere());
-    ASSERT_TRUE(platform.setAttributes(listed, QStringLiteral("b"), FileAttribute::ReadOnly));
+    ASSERT_TRUE(platform.setAttributes(listed, QStringLiteral("b"),
+                                       FileAttribute::ReadOnly | FileAttribute::Hidden));
     EXPECT_EQ(*platform.fileLength(listed, QStringLiteral("b")), 6);
     QStringList names;
     ASSERT_TRUE(platform.enumerate(listed, [&](const DirEntry& e) {
         names << e.name;
+        EXPECT_EQ(*e.attributes, FileAttribute::ReadOnly | FileAttribute::Hidden);
         return true;
     }));
     EXPECT_EQ(names, QStringList{QStringLiteral("b")});
