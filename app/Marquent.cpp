@@ -215,6 +215,9 @@ void Marquent::listClicked() {
     DeleteFileMenu->setText(QStringLiteral("Delete ' ") + displayFileName(deleteName_) +
                             QStringLiteral(" '..."));
     DeleteFileMenu->setVisible(true);
+    // A hidden action reads as disabled, so a run that froze it while hidden
+    // gives it back disabled: enable it again here, or after a running freeze.
+    freeze_->setEnabled(DeleteFileMenu, true);
 }
 
 void Marquent::disarmDelete() {

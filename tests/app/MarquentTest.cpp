@@ -516,6 +516,29 @@ TEST_F(MarquentTest, OnlyAClickOnARowAimsDeleteAndEveryOtherClickDisarmsIt) {
               QStringList{QStringLiteral("Could not Delete inner1.txt, Change Admin Settings")});
 }
 
+TEST_F(MarquentTest, DeleteStillWorksAfterARunAndItsUndo) {
+    for (const char* name : {"a.txt", "b.txt"})
+        dir.touch(name);
+    open();
+    // The run freezes the hidden Delete item with the other controls; a row
+    // clicked meanwhile shows it, still frozen.
+    bool enabledDuringTheRun = true;
+    ui.duringEvents = [&](int) {
+        clickLine(0);
+        enabledDuringTheRun = window->DeleteFileMenu->isEnabled();
+    };
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    ui.duringEvents = nullptr;
+    EXPECT_FALSE(enabledDuringTheRun);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
+    clickLine(positionOf(QStringLiteral("b.txt")));
+    EXPECT_TRUE(window->DeleteFileMenu->isVisible());
+    EXPECT_TRUE(window->DeleteFileMenu->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt"}));
+}
+
 TEST_F(MarquentTest, ADirectoryChangeDisarmsDeleteInBothDirectories) {
     dir.makeDir("other");
     dir.touch("same.txt", "clicked");
