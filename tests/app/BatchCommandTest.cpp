@@ -394,6 +394,28 @@ TEST_F(BatchCommandTest, NoRowEverHandsOverTheDirectoryItself) {
     EXPECT_TRUE(ui.messages.isEmpty()) << messages().toStdString();
 }
 
+TEST_F(BatchCommandTest, APathThatNoLongerLeadsToTheListingStartsNothing) {
+    dir.makeDir("listed");
+    dir.touch("listed/f1", "listed");
+    ASSERT_TRUE(platform.changeDirectory(QStringLiteral("listed")));
+    bench.ListRefresh();
+    // Another program moves the directory and puts a new one in its place.
+    ASSERT_EQ(::rename((dir.nativePath() + "/listed").constData(),
+                       (dir.nativePath() + "/moved").constData()),
+              0);
+    dir.makeDir("listed");
+    dir.touch("listed/f1", "impostor");
+    const QString program = recorder();
+    run(program + QStringLiteral(" Sourcefiles$"));
+    EXPECT_EQ(ui.messages, QStringList{kOther});
+    QThread::msleep(300);
+    EXPECT_TRUE(recorded().isEmpty());
+    // The internal commands still reach the listed file itself.
+    run(QStringLiteral("Delete Sourcefiles$"));
+    EXPECT_FALSE(dir.exists("moved/f1"));
+    EXPECT_EQ(dir.read("listed/f1"), "impostor");
+}
+
 TEST_F(BatchCommandTest, MissingProgramShowsOneMessageAndStops) {
     files({"f1", "f2", "f3"});
     show({"f1", "f2", "f3"});
