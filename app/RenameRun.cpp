@@ -2,8 +2,10 @@
 
 #include "app/RenameJournal.h"
 #include "filetimes/FileDates.h"
+#include "platform/AheadReader.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
+#include "platform/LinuxPlatform.h"
 
 #include <QLocale>
 #include <random>
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr int kProgressEvery = 20;
+// Runs smaller than this look their files up on the caller's thread alone.
+constexpr std::size_t kFilesWorthThreads = 2048;
 
 // A new name must stay a plain name in this directory: a "/" would move the
 // file elsewhere, and "." or ".." are not files.
@@ -124,20 +128,34 @@ void RenameRun::reportStep(const RenameStep& step, const Status& status) {
 
 // The rows the plan moves, with their exact names and the files they name
 // now, in the order the plan first touches them.
-void RenameRun::recordRun(const std::vector<RenameStep>& plan) {
+void RenameRun::recordRun(const std::vector<RenameStep>& plan, const std::vector<bool>& moves) {
     const QByteArray prefix = temporaryPrefix();
+    const std::vector<FileIdentity> files = filesMoved(moves);
     record_ = recordPlan(
         plan,
         [&](RenameRecord& record, std::uint32_t position, bool parked) {
             const QByteArray current = encodeFileName(UndoSource.text(position));
             record.add(current, parked ? prefix + QByteArray::number(position) : QByteArray(),
-                       encodeFileName(UndoDest.text(position)),
-                       fileAt(directory_.fd(), current).valueOr({}));
+                       encodeFileName(UndoDest.text(position)), files[position]);
         },
         positions_);
     record_.directory = encodeFileName(directory_.path());
     record_.identity = {std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())};
     where_.assign(record_.size(), NameSlot::Current);
+}
+
+// The file each moving row names now, by position; one status call per file,
+// spread over worker threads as the listing's are.
+std::vector<FileIdentity> RenameRun::filesMoved(const std::vector<bool>& moves) const {
+    std::vector<FileIdentity> files(moves.size());
+    const unsigned workers = moves.size() < kFilesWorthThreads ? 0 : listingThreads();
+    AheadReader<FileIdentity> reader(moves.size(), workers, [&](std::size_t i, FileIdentity& file) {
+        file = moves[i] ? fileAt(directory_.fd(), encodeFileName(UndoSource.text(i))).valueOr({})
+                        : FileIdentity{};
+    });
+    for (FileIdentity& file : files)
+        file = reader.next();
+    return files;
 }
 
 // Before the first rename. Without a directory of its own (the listing could
@@ -180,7 +198,8 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
             moves[index] = renames(index);
         recordRun(planRenames({entries, [&](std::size_t i) { return UndoSource.utf8(i); },
                                [&](std::size_t i) { return UndoDest.utf8(i); },
-                               [&](std::size_t i) { return bool(moves[i]); }}));
+                               [&](std::size_t i) { return bool(moves[i]); }}),
+                  moves);
         writeJournalOrSay();
 
         const QString date1 = controls_.headerCreationDate();

@@ -44,7 +44,8 @@ public:
 private:
     void takePairs();
     bool renames(std::size_t index) const;
-    void recordRun(const std::vector<RenameStep>& plan);
+    void recordRun(const std::vector<RenameStep>& plan, const std::vector<bool>& moves);
+    std::vector<FileIdentity> filesMoved(const std::vector<bool>& moves) const;
     void writeJournalOrSay();
     void dropJournalUnlessParked();
     // The header dates and attributes of the file at index of the pairs.
