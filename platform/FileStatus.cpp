@@ -47,20 +47,34 @@ int writeDosAttrib(const char* path, const DosAttrib& info) {
                                                                                            : errno;
 }
 
+namespace {
+constexpr unsigned kStatusMask = STATX_BASIC_STATS | STATX_BTIME;
+
+// Replaces out by the link's own status when path is a symbolic link.
+bool readOwnLink(int dirFd, const char* path, FileStatus& out) {
+    struct statx own;
+    if (::statx(dirFd, path, AT_SYMLINK_NOFOLLOW, kStatusMask, &own) != 0 || !S_ISLNK(own.stx_mode))
+        return false;
+    out.info = own;
+    out.stored.reset();
+    return true;
+}
+} // namespace
+
 int readFileStatus(int dirFd, const char* path, const char* xattrPath, FileStatus& out) {
-    constexpr unsigned kMask = STATX_BASIC_STATS | STATX_BTIME;
-    if (::statx(dirFd, path, 0, kMask, &out.info) != 0) {
-        const int error = errno;
-        // A dangling or looping link is still an entry of its own.
-        if ((error != ENOENT && error != ELOOP) ||
-            ::statx(dirFd, path, AT_SYMLINK_NOFOLLOW, kMask, &out.info) != 0 ||
-            !S_ISLNK(out.info.stx_mode))
-            return error;
-        out.stored.reset();
+    if (::statx(dirFd, path, 0, kStatusMask, &out.info) == 0) {
+        // A link shows its target's status where that is a regular file (or
+        // a directory, which the listing leaves out), else its own.
+        if (S_ISREG(out.info.stx_mode) || S_ISDIR(out.info.stx_mode) ||
+            !readOwnLink(dirFd, path, out))
+            out.stored = readDosAttrib(xattrPath);
         return 0;
     }
-    out.stored = readDosAttrib(xattrPath);
-    return 0;
+    const int error = errno;
+    // A dangling or looping link is still an entry of its own.
+    if ((error == ENOENT || error == ELOOP) && readOwnLink(dirFd, path, out))
+        return 0;
+    return error;
 }
 
 QByteArray pathThroughPrefix(int dirFd) {

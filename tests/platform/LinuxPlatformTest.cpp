@@ -363,6 +363,8 @@ TEST_F(LinuxPlatformTest, LinksAreEntriesOfTheirOwnAndNothingIsWrittenThroughThe
     ASSERT_EQ(::symlink("../outside/secret.txt", (listedPath + "link.txt").constData()), 0);
     ASSERT_EQ(::symlink("nowhere", (listedPath + "dangling").constData()), 0);
     ASSERT_EQ(::symlink("loop", (listedPath + "loop").constData()), 0);
+    ASSERT_EQ(::mkfifo((dir.nativePath() + "/outside/pipe").constData(), 0644), 0);
+    ASSERT_EQ(::symlink("../outside/pipe", (listedPath + "pipe-link").constData()), 0);
     const DirHandle listed = *platform.openDirectory(dir.path() + QStringLiteral("/listed"));
 
     QMap<QString, DirEntry> seen;
@@ -371,10 +373,12 @@ TEST_F(LinuxPlatformTest, LinksAreEntriesOfTheirOwnAndNothingIsWrittenThroughThe
         return true;
     }));
     ASSERT_EQ(seen.keys(), (QStringList{QStringLiteral("dangling"), QStringLiteral("link.txt"),
-                                        QStringLiteral("loop")}));
+                                        QStringLiteral("loop"), QStringLiteral("pipe-link")}));
     EXPECT_EQ(*seen[QStringLiteral("link.txt")].size, 6); // the target's
     EXPECT_EQ(seen[QStringLiteral("link.txt")].modified->seconds, 946684800);
-    EXPECT_EQ(*seen[QStringLiteral("dangling")].size, 7); // the link's own
+    EXPECT_EQ(*seen[QStringLiteral("dangling")].size, 7);   // the link's own
+    EXPECT_EQ(*seen[QStringLiteral("pipe-link")].size, 15); // a link to no regular file: its own
+    EXPECT_FALSE(seen[QStringLiteral("pipe-link")].special);
     EXPECT_TRUE(seen[QStringLiteral("loop")].modified && seen[QStringLiteral("loop")].creation);
 
     const QString link = QStringLiteral("link.txt");
