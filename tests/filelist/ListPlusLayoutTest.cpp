@@ -144,6 +144,23 @@ TEST_F(ListPlusLayout, NewNamesAreDarkGreen) {
     EXPECT_EQ(::ink(image, sources, Ink::Green), 0);
 }
 
+TEST_F(ListPlusLayout, RowTextIsAntialiasedWhileFillsAndLinesKeepTheirColours) {
+    fill(3);
+    list.model().setCurrentPosition(1, true);
+    const QImage image = picture();
+    // Edge pixels of antialiased glyphs lie between the ink and the white.
+    const QRect sources(left(3), rowTop(0), left(4) - left(3) - 10, list.RowHeight() - 1);
+    int between = 0;
+    for (int y = sources.top(); y <= sources.bottom(); ++y)
+        for (int x = sources.left(); x <= sources.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            between += grey > 40 && grey < 215;
+        }
+    EXPECT_GT(between, 0);
+    EXPECT_EQ(QColor(image.pixel(740, rowTop(1) + 1)), kBand);
+    EXPECT_EQ(QColor(image.pixel(left(3) - 10, belowRows())), kGrey);
+}
+
 TEST_F(ListPlusLayout, EmptyTextsAndNarrowColumnsDrawNothing) {
     RowTexts texts;
     texts.append(QStringLiteral("d0||name0||12"));
