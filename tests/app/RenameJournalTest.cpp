@@ -4,12 +4,26 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
+
+// New files take their birth time from the kernel's coarse clock.
+void waitForTheBirthClockToPass(std::uint64_t nanoseconds) {
+    const auto coarseNow = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        return std::uint64_t(now.tv_sec) * 1'000'000'000u + std::uint64_t(now.tv_nsec);
+    };
+    while (coarseNow() <= nanoseconds)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 // Each test gets its own state folder, so journals never meet.
 class RenameJournalTest : public ::testing::Test {
@@ -132,6 +146,9 @@ TEST_F(RenameJournalTest, AFileBornUnderAFreedInodeIsAnother) {
     ASSERT_EQ(::rename("e", "e2"), 0);
     EXPECT_EQ(locateFiles(dirFd, record), (FileSlots{NameSlot::New}));
     ASSERT_EQ(::unlink("e2"), 0);
+    // A file made within the same tick of the birth clock as "e" would share
+    // its birth time, and nothing could tell the two apart.
+    waitForTheBirthClockToPass(record.file(0).birth);
     dir.touch("e2", "not e");
     EXPECT_EQ(locateFiles(dirFd, record), (FileSlots{std::nullopt}));
 }
