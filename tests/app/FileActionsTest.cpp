@@ -4,10 +4,10 @@
 #include "app/Workbench.h"
 #include "support/FakeControls.h"
 #include "support/FaultyPlatform.h"
+#include "support/Pictures.h"
 #include "support/RecordingUi.h"
 #include "support/TempDir.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,12 +36,7 @@ TEST(PreviewPlacement, TheWiderSideDecidesTheScale) {
 }
 
 TEST(PicShowTest, DrawsThePictureCentredOnBlackAndClosesOnAClick) {
-    QImage red(40, 20, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray bitmap;
-    QBuffer buffer(&bitmap);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "BMP");
+    const QByteArray bitmap = redBitmap();
 
     auto* preview = new PicShow;
     preview->resize(200, 100);

@@ -11,13 +11,13 @@
 #include "scrollbar/RealvScroll.h"
 #include "support/Deadline.h"
 #include "support/FaultyPlatform.h"
+#include "support/Pictures.h"
 #include "support/RecordingUi.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -590,12 +590,7 @@ TEST_F(MarquentTest, DoubleClickOpensPreviewsOrLeavesProgramsAlone) {
 // Since the listing, the names came to stand for a pipe nobody writes to and
 // an endless device: nothing may block or read without end.
 TEST_F(MarquentTest, ANameThatBecameAPipeOrADeviceShowsBlackAndIsNotHandedOn) {
-    QImage red(40, 20, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray bitmap;
-    QBuffer buffer(&bitmap);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "BMP");
+    const QByteArray bitmap = redBitmap();
     dir.touch("real.bmp", bitmap);
     for (const char* name : {"pipe.gif", "zero.jpg", "readme.txt"})
         dir.touch(name, bitmap);
