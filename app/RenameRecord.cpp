@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/stat.h>
 
 std::uint32_t RenameRecord::add(QByteArrayView current, QByteArrayView temporary,
                                 QByteArrayView next, FileIdentity file) {
     for (QByteArrayView name : {current, temporary, next}) {
-        bytes_.insert(bytes_.end(), name.begin(), name.end());
-        ends_.push_back(bytes_.size());
+        if (bytes_.size() + std::size_t(name.size()) > UINT32_MAX)
+            throw std::length_error("rename record full");
+        bytes_.append(name.data(), std::size_t(name.size()));
+        ends_.push_back(std::uint32_t(bytes_.size()));
     }
     files_.push_back(file);
     return std::uint32_t(files_.size() - 1);
@@ -17,12 +20,12 @@ std::uint32_t RenameRecord::add(QByteArrayView current, QByteArrayView temporary
 
 QByteArrayView RenameRecord::name(std::uint32_t row, NameSlot slot) const {
     const std::size_t index = std::size_t(row) * 3 + std::size_t(slot);
-    const std::size_t start = index == 0 ? 0 : ends_[index - 1];
+    const std::uint32_t start = index == 0 ? 0 : ends_[index - 1];
     return {bytes_.data() + start, qsizetype(ends_[index] - start)};
 }
 
 RenameRecord
-recordPlan(const std::vector<RenameStep>& plan,
+recordPlan(std::vector<RenameStep> plan,
            const std::function<void(RenameRecord&, std::uint32_t displayRow, bool parked)>& add,
            std::vector<std::uint32_t>& displayRows) {
     RenameRecord record;
@@ -32,16 +35,18 @@ recordPlan(const std::vector<RenameStep>& plan,
         rows = std::max(rows, step.row + 1);
     constexpr std::uint32_t kNone = UINT32_MAX;
     std::vector<std::uint32_t> recordRows(rows, kNone); // display row -> record row
-    record.steps.reserve(plan.size());
-    for (const RenameStep& step : plan) {
+    // The plan's own steps become the record's, renumbered in place: a
+    // million of them are not kept twice.
+    for (RenameStep& step : plan) {
         std::uint32_t& recordRow = recordRows[step.row];
         if (recordRow == kNone) {
             recordRow = std::uint32_t(displayRows.size());
             add(record, step.row, step.to == NameSlot::Temporary);
             displayRows.push_back(step.row);
         }
-        record.steps.push_back({recordRow, step.from, step.to});
+        step.row = recordRow;
     }
+    record.steps = std::move(plan);
     return record;
 }
 

@@ -4,6 +4,7 @@
 // the order the run takes them. Where each file is now is kept apart from it,
 // by the run as it goes, or read back from the directory after a crash.
 #include "app/RenamePlan.h"
+#include "common/FlatArray.h"
 #include "platform/PlatformError.h"
 
 #include <QByteArray>
@@ -43,19 +44,20 @@ public:
     std::size_t size() const { return files_.size(); }
     QByteArrayView name(std::uint32_t row, NameSlot slot) const;
     const FileIdentity& file(std::uint32_t row) const { return files_[row]; }
+    void setFile(std::uint32_t row, FileIdentity file) { files_[row] = file; }
 
 private:
     // Three names per row, end to end in one buffer.
-    std::vector<char> bytes_;
-    std::vector<std::size_t> ends_;
-    std::vector<FileIdentity> files_;
+    FlatArray<char> bytes_;
+    FlatArray<std::uint32_t> ends_;
+    FlatArray<FileIdentity> files_;
 };
 
 // The record of a plan over display rows: add puts each row the plan moves
 // into the record, in the order the steps first touch it, saying whether the
 // row is parked under a temporary name. displayRows maps record rows back.
 RenameRecord
-recordPlan(const std::vector<RenameStep>& plan,
+recordPlan(std::vector<RenameStep> plan,
            const std::function<void(RenameRecord&, std::uint32_t displayRow, bool parked)>& add,
            std::vector<std::uint32_t>& displayRows);
 

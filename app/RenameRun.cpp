@@ -128,34 +128,33 @@ void RenameRun::reportStep(const RenameStep& step, const Status& status) {
 
 // The rows the plan moves, with their exact names and the files they name
 // now, in the order the plan first touches them.
-void RenameRun::recordRun(const std::vector<RenameStep>& plan, const std::vector<bool>& moves) {
+void RenameRun::recordRun(std::vector<RenameStep> plan) {
     const QByteArray prefix = temporaryPrefix();
-    const std::vector<FileIdentity> files = filesMoved(moves);
     record_ = recordPlan(
-        plan,
+        std::move(plan),
         [&](RenameRecord& record, std::uint32_t position, bool parked) {
             const QByteArray current = encodeFileName(UndoSource.text(position));
             record.add(current, parked ? prefix + QByteArray::number(position) : QByteArray(),
-                       encodeFileName(UndoDest.text(position)), files[position]);
+                       encodeFileName(UndoDest.text(position)), FileIdentity{});
         },
         positions_);
     record_.directory = encodeFileName(directory_.path());
     record_.identity = {std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())};
     where_.assign(record_.size(), NameSlot::Current);
+    recordFiles();
 }
 
-// The file each moving row names now, by position; one status call per file,
+// The file each row of the record names now: one status call per file,
 // spread over worker threads as the listing's are.
-std::vector<FileIdentity> RenameRun::filesMoved(const std::vector<bool>& moves) const {
-    std::vector<FileIdentity> files(moves.size());
-    const unsigned workers = moves.size() < kFilesWorthThreads ? 0 : listingThreads();
-    AheadReader<FileIdentity> reader(moves.size(), workers, [&](std::size_t i, FileIdentity& file) {
-        file = moves[i] ? fileAt(directory_.fd(), encodeFileName(UndoSource.text(i))).valueOr({})
-                        : FileIdentity{};
+void RenameRun::recordFiles() {
+    const std::size_t rows = record_.size();
+    const unsigned workers = rows < kFilesWorthThreads ? 0 : listingThreads();
+    AheadReader<FileIdentity> reader(rows, workers, [&](std::size_t row, FileIdentity& file) {
+        const auto current = record_.name(std::uint32_t(row), NameSlot::Current);
+        file = fileAt(directory_.fd(), current).valueOr({});
     });
-    for (FileIdentity& file : files)
-        file = reader.next();
-    return files;
+    for (std::size_t row = 0; row < rows; ++row)
+        record_.setFile(std::uint32_t(row), reader.next());
 }
 
 // Before the first rename. Without a directory of its own (the listing could
@@ -198,8 +197,7 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
             moves[index] = renames(index);
         recordRun(planRenames({entries, [&](std::size_t i) { return UndoSource.utf8(i); },
                                [&](std::size_t i) { return UndoDest.utf8(i); },
-                               [&](std::size_t i) { return bool(moves[i]); }}),
-                  moves);
+                               [&](std::size_t i) { return bool(moves[i]); }}));
         writeJournalOrSay();
 
         const QString date1 = controls_.headerCreationDate();
@@ -239,6 +237,11 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
         if (pacer.heldBack())
             ui_.letEventsRun();
         dropJournalUnlessParked();
+        // Undo goes by the record; the pairs of every row, a million of
+        // them, would only stand beside the next listing.
+        UndoSource = TextColumn();
+        UndoDest = TextColumn();
+        positions_ = {};
         controls_.setTypeBoxText(controls_.extension());
         controls_.setRenameCaption(QStringLiteral("Start Renaming"));
     }

@@ -36,7 +36,9 @@ public:
 
     EventPacer::Clock clock = std::chrono::steady_clock::now; // paces the run's progress
 
-    // The last run's attribute value (-1 leaves attributes alone) and pairs.
+    // The last run's attribute value (-1 leaves attributes alone), and the
+    // pairs of the run going on (empty once it is done: its undo goes by the
+    // record, which keeps the names of every file it moved).
     int AttrValue = -1;
     TextColumn UndoSource;
     TextColumn UndoDest;
@@ -44,8 +46,8 @@ public:
 private:
     void takePairs();
     bool renames(std::size_t index) const;
-    void recordRun(const std::vector<RenameStep>& plan, const std::vector<bool>& moves);
-    std::vector<FileIdentity> filesMoved(const std::vector<bool>& moves) const;
+    void recordRun(std::vector<RenameStep> plan);
+    void recordFiles();
     void writeJournalOrSay();
     void dropJournalUnlessParked();
     // The header dates and attributes of the file at index of the pairs.

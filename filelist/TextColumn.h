@@ -2,19 +2,20 @@
 // One text per row, all rows in a single UTF-8 buffer with offsets, so a
 // million rows cost no heap block per cell. A changed text is appended and
 // the buffer is compacted when more than half of it is stale.
+#include "common/FlatArray.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
-#include <vector>
 
 class TextColumn {
 public:
     void reset(std::size_t rows);
     void reserveBytes(std::size_t bytes) { data_.reserve(bytes); }
     void reserveRows(std::size_t rows) { cells_.reserve(rows); }
-    std::size_t size() const { return cells_.size(); }
+    std::size_t size() const { return rows_; }
 
     // A new last row holding utf8.
     void append(QByteArrayView utf8);
@@ -22,6 +23,8 @@ public:
     void set(std::size_t row, QByteArrayView utf8);
     void set(std::size_t row, QStringView text) { set(row, QByteArrayView(text.toUtf8())); }
     QByteArrayView utf8(std::size_t row) const {
+        if (cells_.empty())
+            return {};
         const Cell& cell = cells_[row];
         return {data_.data() + cell.start, qsizetype(cell.length)};
     }
@@ -33,8 +36,12 @@ private:
         std::uint32_t length = 0;
     };
     void compact();
+    // Every row's cell, from the first text on: a column empty in every row
+    // (the sixth field, the new names before generation) keeps none.
+    void giveCells();
 
-    std::vector<char> data_;
-    std::vector<Cell> cells_;
+    FlatArray<char> data_;
+    FlatArray<Cell> cells_; // empty, or one per row
+    std::size_t rows_ = 0;
     std::size_t liveBytes_ = 0;
 };

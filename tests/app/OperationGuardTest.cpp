@@ -69,7 +69,6 @@ TEST_P(DuringARun, NothingStartsAndTheRunFinishesWithTheNamesItShowed) {
         EXPECT_EQ(dir.read("B/" + name), "B " + name);
     // Only the run told the window; what it refused did not.
     EXPECT_EQ(controls.operationRunning, (QList<bool>{true, false}));
-    EXPECT_EQ(bench.run().UndoSource.size(), std::size_t(kFiles));
 
     bench.UndoRenaming();
     EXPECT_EQ(dir.names().size(), kFiles + 1);

@@ -174,4 +174,27 @@ TEST(TextColumn, ChangedTextsStayExactThroughCompaction) {
         EXPECT_EQ(column.text(r), QStringLiteral("name-49-%1-padding-padding").arg(r));
 }
 
+// A column keeps no cells while every row is empty; the first text gives
+// every row its cell, so earlier and later rows keep their texts.
+TEST(TextColumn, EmptyRowsStayEmptyAroundTheFirstText) {
+    TextColumn appended;
+    for (const char* text : {"", "", "b", "", "c"})
+        appended.append(QByteArrayView(text));
+    ASSERT_EQ(appended.size(), 5u);
+    const char* expected[] = {"", "", "b", "", "c"};
+    for (std::size_t r = 0; r < 5; ++r)
+        EXPECT_EQ(appended.utf8(r), QByteArrayView(expected[r])) << r;
+
+    TextColumn set;
+    set.reset(3);
+    set.set(2, QByteArrayView(""));
+    EXPECT_EQ(set.size(), 3u);
+    EXPECT_TRUE(set.utf8(2).isEmpty());
+    set.set(1, QByteArrayView("x"));
+    EXPECT_EQ(set.utf8(0), QByteArrayView(""));
+    EXPECT_EQ(set.utf8(1), QByteArrayView("x"));
+    EXPECT_EQ(set.utf8(2), QByteArrayView(""));
+    EXPECT_THROW(set.set(3, QByteArrayView("y")), std::out_of_range);
+}
+
 } // namespace
