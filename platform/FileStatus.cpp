@@ -65,8 +65,9 @@ int readFileStatus(int dirFd, const char* path, const char* xattrPath, FileStatu
     if (::statx(dirFd, path, 0, kStatusMask, &out.info) == 0) {
         // A link shows its target's status where that is a regular file (or
         // a directory, which the listing leaves out), else its own.
-        if (S_ISREG(out.info.stx_mode) || S_ISDIR(out.info.stx_mode) ||
-            !readOwnLink(dirFd, path, out))
+        if ((S_ISREG(out.info.stx_mode) || S_ISDIR(out.info.stx_mode) ||
+             !readOwnLink(dirFd, path, out)) &&
+            xattrPath)
             out.stored = readDosAttrib(xattrPath);
         return 0;
     }

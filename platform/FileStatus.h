@@ -25,7 +25,8 @@ struct FileStatus {
 };
 
 // dirFd is AT_FDCWD or an open directory; path is relative to it, and
-// xattrPath reaches the same file for the attribute read (see pathThrough).
+// xattrPath reaches the same file for the attribute read (see pathThrough);
+// a null xattrPath leaves the stored attributes unread.
 // A symbolic link whose target cannot be reached gives the link's own
 // status and no stored attributes. Returns errno on failure.
 int readFileStatus(int dirFd, const char* path, const char* xattrPath, FileStatus& out);

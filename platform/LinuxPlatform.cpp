@@ -493,10 +493,13 @@ bool LinuxPlatform::isNormalFile(const DirHandle& dir, const QString& name) cons
 }
 
 Result<std::int64_t> LinuxPlatform::fileLength(const DirHandle& dir, const QString& name) const {
-    struct statx info;
-    if (::statx(dir.fd(), encodeFileName(name).constData(), 0, STATX_SIZE, &info) != 0)
-        return PlatformError::fromErrno(errno);
-    return std::int64_t(info.stx_size);
+    // The length the listing shows: a link's own where its target is no
+    // regular file (a dangling link, a link to a pipe).
+    FileStatus status;
+    if (const int error =
+            readFileStatus(dir.fd(), encodeFileName(name).constData(), nullptr, status))
+        return PlatformError::fromErrno(error);
+    return std::int64_t(status.info.stx_size);
 }
 
 Result<FileTimes> LinuxPlatform::fileTimes(const DirHandle& dir, const QString& name) const {

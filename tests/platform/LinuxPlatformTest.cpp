@@ -380,6 +380,13 @@ TEST_F(LinuxPlatformTest, LinksAreEntriesOfTheirOwnAndNothingIsWrittenThroughThe
     EXPECT_EQ(*seen[QStringLiteral("pipe-link")].size, 15); // a link to no regular file: its own
     EXPECT_FALSE(seen[QStringLiteral("pipe-link")].special);
     EXPECT_TRUE(seen[QStringLiteral("loop")].modified && seen[QStringLiteral("loop")].creation);
+    // A saved listing and a search read the length again: it is the listed one.
+    for (const DirEntry& entry : seen) {
+        SCOPED_TRACE(entry.name.toStdString());
+        const Result<std::int64_t> length = platform.fileLength(listed, entry.name);
+        ASSERT_TRUE(length);
+        EXPECT_EQ(*length, *entry.size);
+    }
 
     const QString link = QStringLiteral("link.txt");
     for (std::uint32_t attributes : {FileAttribute::Normal, FileAttribute::Hidden}) {
