@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QCollator>
+#include <QFocusEvent>
 #include <algorithm>
 
 namespace {
@@ -60,5 +61,5 @@ QString DirectoryList::pathAt(int row) const {
 
 void DirectoryList::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    emit focusLost();
+    emit focusLost(event->reason());
 }

@@ -18,7 +18,7 @@ public:
 
 signals:
     void directoryClicked(const QString& path);
-    void focusLost();
+    void focusLost(Qt::FocusReason reason);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

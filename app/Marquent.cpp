@@ -69,9 +69,12 @@ void Marquent::connectControls() {
     KeyFilter::install(Dr, [](QChar) { return false; });
     Dr->installEventFilter(this);
     connect(Command4, &QPushButton::clicked, this, [this] { selectClicked(); });
-    connect(dirList, &DirectoryList::focusLost, this, [this] {
+    connect(dirList, &DirectoryList::focusLost, this, [this](Qt::FocusReason reason) {
         dirList->hide();
-        SelectToggleGuard = true;
+        // Only the press on "Select" that took the focus away must not open
+        // the list again; after a click elsewhere the next press opens it.
+        SelectToggleGuard =
+            reason == Qt::MouseFocusReason && QApplication::focusWidget() == Command4;
     });
     connect(dirList, &DirectoryList::directoryClicked, this,
             [this](const QString& path) { changeDirectory(path); });

@@ -184,6 +184,11 @@ TEST_F(MarquentTest, SelectTogglesTheDirectoryListAndDisablesUndo) {
     EXPECT_FALSE(window->SelectToggleGuard);
     QTest::mouseClick(window->Command4, Qt::LeftButton);
     EXPECT_TRUE(window->dirList->isVisible());
+    // Closed by a click elsewhere, the list opens again at the next press.
+    QTest::mouseClick(window->R1[0], Qt::LeftButton);
+    ASSERT_FALSE(window->dirList->isVisible());
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    EXPECT_TRUE(window->dirList->isVisible());
 }
 
 TEST_F(MarquentTest, DirectoryChangeListsTheNewDirectoryOrSaysItCannot) {
