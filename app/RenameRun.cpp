@@ -81,6 +81,8 @@ bool RenameRun::renames(std::size_t index) const {
 }
 
 void RenameRun::treatFile(std::size_t index, const QString& date1, const QString& date2) {
+    if (date1.isEmpty() && date2.isEmpty() && AttrValue == -1)
+        return; // nothing but the rename, which is the step's own
     const QString src = UndoSource.text(index);
     const QString dst = UndoDest.text(index);
     if (src.isEmpty())

@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -32,44 +33,58 @@ namespace {
 constexpr char kOldPrefix[] = "file_";
 constexpr char kNewPrefix[] = "New_Filename_";
 
-std::vector<std::string> namesIn(const QByteArray& path) {
-    std::vector<std::string> names;
+// A directory's names in one buffer, so reading a million of them leaves no
+// small blocks behind in the heap to count in the window's memory.
+struct NameList {
+    std::string bytes;                 // each name NUL-terminated
+    std::vector<std::uint32_t> starts; // where each name starts
+    std::size_t size() const { return starts.size(); }
+    const char* operator[](std::size_t i) const { return bytes.data() + starts[i]; }
+};
+
+NameList namesIn(const QByteArray& path) {
+    NameList names;
     DIR* dir = ::opendir(path.constData());
     while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] != '.')
-            names.emplace_back(entry->d_name);
+        if (entry->d_name[0] == '.')
+            continue;
+        names.starts.push_back(std::uint32_t(names.bytes.size()));
+        names.bytes.append(entry->d_name).append(1, '\0');
     }
     ::closedir(dir);
     return names;
 }
 
 // In the order the window lists and renames them.
-std::vector<std::string> namesInListOrder(const QByteArray& path) {
-    std::vector<std::string> names = namesIn(path);
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return comesFirstInNameOrder(QByteArrayView(a), QByteArrayView(b));
+NameList namesInListOrder(const QByteArray& path) {
+    NameList names = namesIn(path);
+    std::sort(names.starts.begin(), names.starts.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return comesFirstInNameOrder(QByteArrayView(names.bytes.data() + a),
+                                     QByteArrayView(names.bytes.data() + b));
     });
     return names;
 }
 
 std::size_t countStartingWith(const QByteArray& path, const char* prefix) {
+    const NameList names = namesIn(path);
     std::size_t count = 0;
-    for (const std::string& name : namesIn(path))
-        count += name.starts_with(prefix);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        count += std::string_view(names[i]).starts_with(prefix);
     return count;
 }
 
 // Gives every renamed file its old prefix back, so each renamer starts from
 // the same directory. Returns how many renames failed.
 std::size_t restoreOldNames(const QByteArray& path) {
+    const NameList names = namesIn(path);
     std::size_t failures = 0;
     const std::size_t prefixLength = std::strlen(kNewPrefix);
-    for (const std::string& name : namesIn(path)) {
-        if (!name.starts_with(kNewPrefix))
+    char old[512];
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!std::string_view(names[i]).starts_with(kNewPrefix))
             continue;
-        const std::string old = kOldPrefix + name.substr(prefixLength);
-        failures +=
-            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, old.c_str(), RENAME_NOREPLACE) != 0;
+        std::snprintf(old, sizeof old, "%s%s", kOldPrefix, names[i] + prefixLength);
+        failures += ::renameat2(AT_FDCWD, names[i], AT_FDCWD, old, RENAME_NOREPLACE) != 0;
     }
     return failures;
 }
@@ -79,18 +94,18 @@ std::size_t restoreOldNames(const QByteArray& path) {
 // number from 1, in list order), with the names read beforehand. Failed
 // renames count into failures.
 double renameLoopSeconds(const QByteArray& path, std::size_t& failures) {
-    const std::vector<std::string> names = namesInListOrder(path);
-    std::vector<std::string> targets;
-    targets.reserve(names.size());
+    const NameList names = namesInListOrder(path);
+    NameList targets;
     char target[64];
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::snprintf(target, sizeof target, "%s%07zu.txt", kNewPrefix, i + 1);
-        targets.emplace_back(target);
+        targets.starts.push_back(std::uint32_t(targets.bytes.size()));
+        targets.bytes.append(target).append(1, '\0');
     }
     return bench::seconds([&] {
         for (std::size_t i = 0; i < names.size(); ++i)
-            failures += ::renameat2(AT_FDCWD, names[i].c_str(), AT_FDCWD, targets[i].c_str(),
-                                    RENAME_NOREPLACE) != 0;
+            failures +=
+                ::renameat2(AT_FDCWD, names[i], AT_FDCWD, targets[i], RENAME_NOREPLACE) != 0;
     });
 }
 
@@ -201,9 +216,10 @@ WindowFigures timeWindow(const QByteArray& path, std::int64_t count) {
 }
 
 std::string namesAsLines(const QByteArray& path) {
+    const NameList names = namesInListOrder(path);
     std::string lines;
-    for (const std::string& name : namesInListOrder(path))
-        lines.append(name).append(1, '\n');
+    for (std::size_t i = 0; i < names.size(); ++i)
+        lines.append(names[i]).append(1, '\n');
     return lines;
 }
 
