@@ -11,6 +11,10 @@
 #include <vector>
 
 template <typename Item> class AheadReader {
+    // 32 bits, so waiting on one is a futex on its own address rather than
+    // on a shared table that wakes every waiter.
+    using Counter = std::int32_t;
+
 public:
     // read(index, item) fills one item; it runs on the workers, so it must
     // be safe to call from several threads at once. With no workers the
@@ -19,9 +23,8 @@ public:
     static constexpr std::size_t kBlock = 256;
 
     AheadReader(std::size_t count, unsigned workers, Read read)
-        : count_(count), blocks_(std::int64_t((count + kBlock - 1) / kBlock)),
-          read_(std::move(read)) {
-        workers = unsigned(std::min<std::int64_t>(workers, blocks_));
+        : count_(count), blocks_(Counter((count + kBlock - 1) / kBlock)), read_(std::move(read)) {
+        workers = unsigned(std::min<Counter>(workers, blocks_));
         if (workers == 0)
             return;
         slots_ = std::vector<Slot>(std::size_t(workers) * 4);
@@ -33,7 +36,7 @@ public:
     }
     ~AheadReader() {
         stop_ = true;
-        released_.store(INT64_MAX);
+        released_.store(INT32_MAX);
         released_.notify_all();
         for (std::thread& thread : threads_)
             thread.join();
@@ -49,31 +52,31 @@ public:
             read_(index, own_);
             return own_;
         }
-        const auto block = std::int64_t(index / kBlock);
+        const auto block = Counter(index / kBlock);
         if (index % kBlock == 0 && block > 0) { // done with the block before
             released_.store(block);
             released_.notify_all();
         }
         Slot& slot = slots_[std::size_t(block) % slots_.size()];
-        for (std::int64_t seen = slot.block.load(); seen != block; seen = slot.block.load())
+        for (Counter seen = slot.block.load(); seen != block; seen = slot.block.load())
             slot.block.wait(seen);
         return slot.items[index % kBlock];
     }
 
 private:
     struct Slot {
-        std::atomic<std::int64_t> block{-1}; // the block whose items it holds
+        std::atomic<Counter> block{-1}; // the block whose items it holds
         std::vector<Item> items;
     };
 
     void work() {
-        const auto ahead = std::int64_t(slots_.size());
+        const auto ahead = Counter(slots_.size());
         for (;;) {
-            const std::int64_t block = claimed_.fetch_add(1);
+            const Counter block = claimed_.fetch_add(1);
             if (block >= blocks_)
                 return;
             // The slot is free once the block that held it before is released.
-            for (std::int64_t r = released_.load(); r <= block - ahead; r = released_.load())
+            for (Counter r = released_.load(); r <= block - ahead; r = released_.load())
                 released_.wait(r);
             if (stop_)
                 return;
@@ -88,12 +91,12 @@ private:
     }
 
     const std::size_t count_;
-    const std::int64_t blocks_;
+    const Counter blocks_;
     const Read read_;
     std::vector<Slot> slots_;
     std::vector<std::thread> threads_;
-    std::atomic<std::int64_t> claimed_{0};
-    std::atomic<std::int64_t> released_{0}; // blocks below it are done with
+    std::atomic<Counter> claimed_{0};
+    std::atomic<Counter> released_{0}; // blocks below it are done with
     std::atomic<bool> stop_{false};
     std::size_t taken_ = 0;
     Item own_{};
