@@ -5,8 +5,10 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QUrl>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -106,7 +108,13 @@ TEST(ProgramStart, HelpVersionAndBadDirectoriesNeedNoDisplay) {
     const ProgramRun help = runProgram({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: vellicor [DIRECTORY]\n")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("Documentation: file:///")));
+    const qsizetype at = help.out.indexOf(QStringLiteral("Documentation: "));
+    ASSERT_GE(at, 0);
+    const QString address = help.out.mid(at + 15).section(u'\n', 0, 0);
+    // Run from the build tree too, the README it names is there to open.
+    const QUrl documentation(address);
+    EXPECT_TRUE(documentation.isLocalFile()) << address.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(documentation.toLocalFile())) << address.toStdString();
     EXPECT_EQ(runProgram({QStringLiteral("--version")}).out,
               QStringLiteral("vellicor " VELLICOR_VERSION "\n"));
 
