@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 namespace {
@@ -57,6 +58,10 @@ void DirectoryList::pointAt(const QString& directory) {
 QString DirectoryList::pathAt(int row) const {
     const QListWidgetItem* entry = item(row);
     return entry ? entry->data(kPathRole).toString() : QString();
+}
+
+void DirectoryList::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void DirectoryList::focusOutEvent(QFocusEvent* event) {

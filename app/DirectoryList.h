@@ -22,6 +22,9 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // A click enters a directory, so a double click is the one click it
+    // started with: the entry that then lies under the pointer is not entered.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     Platform& platform_;

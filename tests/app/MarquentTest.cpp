@@ -218,6 +218,28 @@ TEST_F(MarquentTest, DirectoryChangeListsTheNewDirectoryOrSaysItCannot) {
     EXPECT_EQ(listed(), QStringList{QStringLiteral("inner.txt")});
 }
 
+// The first click of a double click enters the directory and the list
+// changes under the pointer: the second must not enter what now lies there.
+TEST_F(MarquentTest, ADoubleClickEntersTheDirectoryItNames) {
+    dir.makeDir("a");
+    dir.makeDir("b");
+    dir.makeDir("b/b1");
+    open();
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    DirectoryList* list = window->dirList;
+    const QString b = dir.path() + QStringLiteral("/b");
+    int row = -1;
+    for (int r = 0; r < list->count(); ++r)
+        row = list->pathAt(r) == b ? r : row;
+    ASSERT_GE(row, 0);
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(list->pathAt(row), b + QStringLiteral("/b1"));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(window->Dr->text(), b);
+}
+
 TEST_F(MarquentTest, ResizeKeepsTheMinimumAndMovesTheLowerControls) {
     open();
     window->resize(1000, 600);
