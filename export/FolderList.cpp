@@ -5,6 +5,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QMouseEvent>
 #include <algorithm>
 
 namespace {
@@ -24,8 +25,13 @@ QStringList ancestorsOf(const QString& directory) {
 
 FolderList::FolderList(Platform& platform, QWidget* parent)
     : QListWidget(parent), platform_(platform) {
-    connect(this, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
+    const auto enter = [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); };
+    connect(this, &QListWidget::itemClicked, this, enter);
+    connect(this, &QListWidget::itemActivated, this, enter);
+}
+
+void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 QString FolderList::pathAt(int row) const {

@@ -1,8 +1,8 @@
 #pragma once
 // The save dialog's directory list: the directory's ancestors from the root,
-// then its subdirectories, each indented by its depth. Activating an entry
-// enters it. Names come from the platform layer, so every directory can be
-// entered whatever bytes its name holds.
+// then its subdirectories, each indented by its depth. A click (or Enter)
+// on an entry enters it, so the highlighted entry is the directory saved into. Names come from the
+// platform layer, so every directory can be entered whatever bytes its name holds.
 #include <QListWidget>
 #include <QString>
 
@@ -27,6 +27,11 @@ public:
 
 signals:
     void changed(const QString& path);
+
+protected:
+    // The list changes under the pointer at the first click: the second
+    // click of a double click must not enter what then lies there.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool fill(const QString& directory);

@@ -103,6 +103,21 @@ TEST_F(LoadSaveTest, TheUserPicksDirectoryTypeAndNameAndSaves) {
     EXPECT_EQ(platform.currentDirectory(), dir.path());
 }
 
+// The highlighted directory is the one saved into: a click enters it.
+TEST_F(LoadSaveTest, AClickedDirectoryIsTheOneSavedInto) {
+    const auto target = ask([&] {
+        const int row = rowOf(*dialog.dirList, dir.path() + u"/sub"_s);
+        ASSERT_GE(row, 0);
+        QTest::mouseClick(dialog.dirList->viewport(), Qt::LeftButton, {},
+                          dialog.dirList->visualItemRect(dialog.dirList->item(row)).center());
+        EXPECT_EQ(texts(*dialog.filList), QStringList{u"old.csv"_s});
+        dialog.txtSearchSpec->setText(u"report"_s);
+        dialog.Command1(1)->click();
+    });
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->fileName, dir.path() + u"/sub/report"_s);
+}
+
 TEST_F(LoadSaveTest, ADoubleClickedFileIsTakenAndAPathIsUsedAsTyped) {
     auto target = ask([&] { doubleClickRow(*dialog.filList, 0); });
     ASSERT_TRUE(target);
