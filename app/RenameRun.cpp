@@ -99,16 +99,17 @@ void RenameRun::treatFile(std::size_t index, const QString& date1, const QString
     }
 }
 
-// One step of the plan. A file parked under its temporary name that cannot
-// take its new name goes back to its own.
+// One step of the plan or of its undo. A file parked under its temporary
+// name that cannot take the name it is on its way to goes back to the one
+// it was parked from, never left hidden.
 Status RenameRun::takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to) {
     const QString source = decodeFileName(from);
     const Status moved = platform_.rename(directory_, source, decodeFileName(to));
     if (moved || step.from != NameSlot::Temporary)
         return moved;
-    const QString current = decodeFileName(record_.name(step.row, NameSlot::Current));
-    if (platform_.rename(directory_, source, current))
-        where_[step.row] = NameSlot::Current;
+    const NameSlot back = step.to == NameSlot::New ? NameSlot::Current : NameSlot::New;
+    if (platform_.rename(directory_, source, decodeFileName(record_.name(step.row, back))))
+        where_[step.row] = back;
     return moved;
 }
 
@@ -258,8 +259,8 @@ void RenameRun::RestoreNames() {
     // Errors are ignored: a file holding a former name again keeps it, as
     // the rename never replaces.
     carryOut(reversedPlan(record_.steps), record_, where_,
-             [&](const RenameStep&, QByteArrayView from, QByteArrayView to) {
-                 return platform_.rename(directory_, decodeFileName(from), decodeFileName(to));
+             [&](const RenameStep& step, QByteArrayView from, QByteArrayView to) {
+                 return takeStep(step, from, to);
              });
     dropJournalUnlessParked();
     controls_.setRenameEnabled(true);

@@ -366,6 +366,23 @@ TEST_F(RenamingTest, ACycleThatCannotCloseLeavesEveryFileItsName) {
     EXPECT_EQ(contents(), (QMap<QByteArray, QByteArray>{{"a.md", "a.md"}, {"b.md", "b.md"}}));
 }
 
+// The same for the undo of a swap: the file parked on the way back, whose
+// former name is still held, takes the name the run gave it again.
+TEST_F(RenamingTest, AnUndoThatCannotCloseItsCycleLeavesTheRunsNames) {
+    files({"a.md", "b.md"});
+    bench.ListRefresh();
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
+        list.DesChange(p, *list.SourceName(p) == QStringLiteral("a.md") ? QStringLiteral("b.md")
+                                                                        : QStringLiteral("a.md"));
+    bench.StartRenaming();
+    const QMap<QByteArray, QByteArray> swapped = contents();
+    ASSERT_EQ(swapped, (QMap<QByteArray, QByteArray>{{"a.md", "b.md"}, {"b.md", "a.md"}}));
+    platform.failOn(FaultyPlatform::Op::Rename, QStringLiteral("a.md"),
+                    PlatformError::other(EACCES));
+    bench.UndoRenaming();
+    EXPECT_EQ(contents(), swapped);
+}
+
 // Where no journal can be written the run says so and still renames.
 TEST_F(RenamingTest, ARunWithoutItsJournalSaysSoAndGoesOn) {
     files({"a.md"});
