@@ -18,9 +18,12 @@ QString joined(const QString& directory, const QString& name) {
 
 DirectoryList::DirectoryList(Platform& platform, QWidget* parent)
     : QListWidget(parent), platform_(platform) {
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const auto enter = [this](QListWidgetItem* item) {
         emit directoryClicked(item->data(kPathRole).toString());
-    });
+    };
+    connect(this, &QListWidget::itemClicked, this, enter);
+    // Enter on the entry the arrow keys picked.
+    connect(this, &QListWidget::itemActivated, this, enter);
 }
 
 void DirectoryList::pointAt(const QString& directory) {

@@ -220,7 +220,7 @@ TEST_F(MarquentTest, DirectoryChangeListsTheNewDirectoryOrSaysItCannot) {
 
 // The first click of a double click enters the directory and the list
 // changes under the pointer: the second must not enter what now lies there.
-TEST_F(MarquentTest, ADoubleClickEntersTheDirectoryItNames) {
+TEST_F(MarquentTest, ADoubleClickOrEnterEntersTheDirectoryItNames) {
     dir.makeDir("a");
     dir.makeDir("b");
     dir.makeDir("b/b1");
@@ -238,6 +238,14 @@ TEST_F(MarquentTest, ADoubleClickEntersTheDirectoryItNames) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(window->Dr->text(), b);
+
+    // From the keyboard: the arrows pick an entry, Enter enters it.
+    ASSERT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_EQ(list->pathAt(list->currentRow()), dir.path());
+    EXPECT_EQ(window->Dr->text(), b);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(window->Dr->text(), dir.path());
 }
 
 TEST_F(MarquentTest, ResizeKeepsTheMinimumAndMovesTheLowerControls) {
