@@ -256,6 +256,9 @@ void RenameRun::RestoreNames() {
     controls_.setRenameEnabled(false);
     // Written again, so an undo cut short can be finished later.
     writeJournalOrSay();
+    // Where each file of the run is now: a file put under one of its names
+    // since (saved over it, say) is no file of the run and stays.
+    where_ = locateFiles(directory_.fd(), record_);
     // Errors are ignored: a file holding a former name again keeps it, as
     // the rename never replaces.
     carryOut(reversedPlan(record_.steps), record_, where_,

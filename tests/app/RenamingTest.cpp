@@ -383,6 +383,23 @@ TEST_F(RenamingTest, AnUndoThatCannotCloseItsCycleLeavesTheRunsNames) {
     EXPECT_EQ(contents(), swapped);
 }
 
+// Undo moves only the files the run moved: another file put under a name
+// the run gave keeps it, and the run's file whose former name it holds too.
+TEST_F(RenamingTest, UndoLeavesAFileThatTookARunsNameMeanwhile) {
+    files({"a.md", "b.md"});
+    bench.ListRefresh();
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
+        list.DesChange(p, *list.SourceName(p) == QStringLiteral("a.md") ? QStringLiteral("b.md")
+                                                                        : QStringLiteral("a.md"));
+    bench.StartRenaming();
+    dir.touch("saved-over", "new a");
+    ASSERT_EQ(::rename((dir.nativePath() + "/saved-over").constData(),
+                       (dir.nativePath() + "/a.md").constData()),
+              0);
+    bench.UndoRenaming();
+    EXPECT_EQ(contents(), (QMap<QByteArray, QByteArray>{{"a.md", "new a"}, {"b.md", "a.md"}}));
+}
+
 // Where no journal can be written the run says so and still renames.
 TEST_F(RenamingTest, ARunWithoutItsJournalSaysSoAndGoesOn) {
     files({"a.md"});
