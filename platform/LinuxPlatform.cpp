@@ -122,9 +122,12 @@ bool differOnlyInCase(const QString& from, const QString& to) {
 
 // A case-insensitive directory sees the new spelling as the file itself:
 // step through a unique temporary name, and step back if the second half fails.
+// The temporary name is short, beside the file: a name near the longest the
+// volume takes leaves no room for one made longer.
 Status renameCaseOnly(int dirFd, const QByteArray& from, const QByteArray& to) {
+    const QByteArray folder = from.left(from.lastIndexOf('/') + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temporary = from + ".vellicor-" + QByteArray::number(::getpid()) + '-' +
+        const QByteArray temporary = folder + ".vellicor-" + QByteArray::number(::getpid()) + '-' +
                                      QByteArray::number(attempt);
         const Status first = renameNoReplace(dirFd, from, temporary);
         if (!first.ok() && first.kind() == ErrorKind::FileExists)

@@ -97,21 +97,42 @@ QStringList namesIn(const QString& path) {
     return QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-TEST(CaseOnlyRename, WorksOnAFatVolumeThatSeesBothSpellingsAsOneFile) {
+struct CaseOnlyCase {
+    const char* label;
+    QString from, to;
+};
+
+void PrintTo(const CaseOnlyCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class CaseOnlyOnFat : public ::testing::TestWithParam<CaseOnlyCase> {};
+
+// A name near the longest the volume takes leaves no room for a longer one
+// on the way.
+TEST_P(CaseOnlyOnFat, WorksOnAFatVolumeThatSeesBothSpellingsAsOneFile) {
+    const CaseOnlyCase& c = GetParam();
     FatVolume volume;
     if (!volume.skipReason.isEmpty())
         GTEST_SKIP() << volume.skipReason.toStdString();
-    QFile file(volume.mountPoint + QStringLiteral("/a.txt"));
+    QFile file(volume.mountPoint + QLatin1Char('/') + c.from);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("content");
     file.close();
     LinuxPlatform platform;
     const auto dir = platform.openDirectory(volume.mountPoint);
     ASSERT_TRUE(dir);
-    ASSERT_TRUE(platform.rename(*dir, QStringLiteral("a.txt"), QStringLiteral("A.TXT")));
-    EXPECT_EQ(namesIn(volume.mountPoint), QStringList{QStringLiteral("A.TXT")});
-    EXPECT_EQ(*platform.readWholeFile(*dir, QStringLiteral("A.TXT"), 7), "content");
+    ASSERT_TRUE(platform.rename(*dir, c.from, c.to));
+    EXPECT_EQ(namesIn(volume.mountPoint), QStringList{c.to});
+    EXPECT_EQ(*platform.readWholeFile(*dir, c.to, 7), "content");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CaseOnlyOnFat,
+    ::testing::Values(CaseOnlyCase{"short", QStringLiteral("a.txt"), QStringLiteral("A.TXT")},
+                      CaseOnlyCase{"long", QString(246, u'a') + QStringLiteral(".txt"),
+                                   QString(246, u'A') + QStringLiteral(".txt")}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CaseOnlyRename, TwoFilesOnACaseSensitiveVolumeStayApart) {
     TempDir dir;
