@@ -1,7 +1,6 @@
 #include "ReplacingFile.h"
 
 #include "FileError.h"
-#include "platform/FileAttributes.h"
 #include "platform/FileName.h"
 #include "platform/FileStatus.h"
 
@@ -37,13 +36,6 @@ int resolveLink(QByteArray& path) {
         return errno;
     path = resolved.get();
     return 0;
-}
-
-bool isReadOnly(int dirFd, const QByteArray& name) {
-    FileStatus status;
-    return readFileStatus(dirFd, name.constData(), pathThrough(dirFd, name).constData(), status) ==
-               0 &&
-           (status.attributes(name) & FileAttribute::ReadOnly);
 }
 
 QByteArray temporaryName() {
@@ -85,7 +77,7 @@ qint16 ReplacingFile::create(const QString& target) {
             return FileError::fromErrno(errno);
         // Nor is a read-only file saved over where the system would allow it
         // (root), as Delete and Filecopy leave one alone.
-        if (isReadOnly(directory.get(), parts.name))
+        if (hasReadOnlyAttribute(directory.get(), parts.name))
             return FileError::PermissionDenied;
         mode = old.st_mode & 0777;
     } else if (errno != ENOENT) {

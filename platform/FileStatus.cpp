@@ -33,6 +33,13 @@ FileStamp FileStatus::creation() const {
     return std::min({stampOf(info.stx_ctime), stampOf(info.stx_mtime), stampOf(info.stx_atime)});
 }
 
+bool hasReadOnlyAttribute(int dirFd, const QByteArray& path) {
+    FileStatus status;
+    return readFileStatus(dirFd, path.constData(), pathThrough(dirFd, path).constData(), status) ==
+               0 &&
+           (status.attributes(baseNameOf(path)) & FileAttribute::ReadOnly);
+}
+
 std::optional<DosAttrib> readDosAttrib(const char* path) {
     char buffer[256];
     const ssize_t length = ::getxattr(path, kDosAttribName, buffer, sizeof buffer);

@@ -36,6 +36,11 @@ int readFileStatus(int dirFd, const char* path, const char* xattrPath, FileStatu
 QByteArray pathThrough(int dirFd, const QByteArray& name);
 // The prefix pathThrough puts before a name: "/proc/self/fd/N/", or empty.
 QByteArray pathThroughPrefix(int dirFd);
+// Whether the entry at path carries the read-only attribute; false where its
+// status cannot be read. Read-only protects a file from this program's
+// delete and overwrite, as on the system whose rules it follows, although
+// Linux leaves unlinking to the directory's rights (and root may write anything).
+bool hasReadOnlyAttribute(int dirFd, const QByteArray& path);
 std::optional<DosAttrib> readDosAttrib(const char* path);
 int writeDosAttrib(const char* path, const DosAttrib& info);
 QByteArray baseNameOf(const QByteArray& path);

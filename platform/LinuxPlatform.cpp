@@ -64,14 +64,6 @@ bool lstatx(int dirFd, const QByteArray& path, struct statx& out) {
     return ::statx(dirFd, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO, &out) == 0;
 }
 
-// Read-only protects a file from this program's delete and overwrite, as on
-// the system whose rules it follows, although Linux leaves unlinking to the
-// directory's rights (and root may write anything). False when it is absent.
-bool isReadOnly(int dirFd, const QByteArray& path) {
-    const auto status = statusOf(dirFd, path);
-    return status && (status->attributes(baseNameOf(path)) & FileAttribute::ReadOnly);
-}
-
 // The kernel takes an extended attribute only on a file its caller may
 // write, so a read-only file's owner lends it the owner's write bit for the
 // write and takes it back.
@@ -563,7 +555,7 @@ Status LinuxPlatform::copyFile(const DirHandle& dir, const QString& from, const 
     if (::fstatat(dir.fd(), target.constData(), &targetInfo, 0) == 0 &&
         targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino)
         return Status::fromErrno(EINVAL);
-    if (isReadOnly(dir.fd(), target))
+    if (hasReadOnlyAttribute(dir.fd(), target))
         return Status::fromErrno(EACCES);
     // A link in the target's place could lead anywhere: it is not written through.
     UniqueFd out;
@@ -579,7 +571,7 @@ Status LinuxPlatform::copyFile(const DirHandle& dir, const QString& from, const 
 
 Status LinuxPlatform::removeFile(const DirHandle& dir, const QString& name) {
     const QByteArray path = encodeFileName(name);
-    if (isReadOnly(dir.fd(), path))
+    if (hasReadOnlyAttribute(dir.fd(), path))
         return Status::fromErrno(EACCES);
     return ::unlinkat(dir.fd(), path.constData(), 0) == 0 ? Status() : Status::fromErrno(errno);
 }
