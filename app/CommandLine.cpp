@@ -59,11 +59,9 @@ QString versionText() {
 }
 
 QString enterStartDirectory(Platform& platform, const QString& directory) {
-    // Listing it first catches a directory that can be entered but not read.
-    auto opened = platform.openDirectory(directory);
-    Status status = opened.status();
-    if (status)
-        status = platform.enumerate(*opened, [](const DirEntry&) { return false; });
+    // Opened for reading first: a directory that can be entered but not
+    // read fails here, without a listing read twice at start.
+    Status status = platform.openDirectory(directory).status();
     if (status)
         status = platform.changeDirectory(directory);
     if (status)
