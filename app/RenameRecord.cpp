@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 std::uint32_t RenameRecord::add(QByteArrayView current, QByteArrayView temporary,
                                 QByteArrayView next, FileIdentity file) {
@@ -66,6 +67,14 @@ Result<DirectoryIdentity> identityOf(int directoryFd) {
     if (::fstat(directoryFd, &info) != 0)
         return PlatformError::fromErrno(errno);
     return DirectoryIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+}
+
+bool keepsFileNumbers(int directoryFd) {
+    constexpr long kFat = 0x4d44, kExfat = 0x2011BAB0, kFuse = 0x65735546;
+    struct statfs volume {};
+    if (::fstatfs(directoryFd, &volume) != 0)
+        return false;
+    return volume.f_type != kFat && volume.f_type != kExfat && volume.f_type != kFuse;
 }
 
 Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name) {

@@ -73,6 +73,10 @@ void carryOut(
 std::size_t countAt(const FileSlots& where, NameSlot slot);
 
 Result<DirectoryIdentity> identityOf(int directoryFd);
+// Whether the directory's volume keeps a file's inode number from one mount
+// to the next. FAT and exFAT number files as they are looked up, and so may a
+// FUSE volume (fusefat does), so there a recorded number may name another file.
+bool keepsFileNumbers(int directoryFd);
 // The file under a name in the directory, the name itself when it is a link.
 Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name);
 // Looks up each row's names in the directory and keeps the one holding the

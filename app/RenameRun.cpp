@@ -257,8 +257,10 @@ void RenameRun::RestoreNames() {
     // Written again, so an undo cut short can be finished later.
     writeJournalOrSay();
     // Where each file of the run is now: a file put under one of its names
-    // since (saved over it, say) is no file of the run and stays.
-    where_ = locateFiles(directory_.fd(), record_);
+    // since (saved over it, say) is no file of the run and stays. Where the
+    // volume's file numbers cannot tell that, the run's own account holds.
+    if (keepsFileNumbers(directory_.fd()))
+        where_ = locateFiles(directory_.fd(), record_);
     // Errors are ignored: a file holding a former name again keeps it, as
     // the rename never replaces.
     carryOut(reversedPlan(record_.steps), record_, where_,
@@ -284,6 +286,16 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
     std::optional<RenameRecord> record = readJournal(identity);
     if (!record)
         return;
+    // After a new mount the recorded numbers may name other files: an undo by
+    // them could give a file another's name. The journal stays for the user.
+    if (!keepsFileNumbers(directory.fd())) {
+        ui_.showMessage(QStringLiteral("A renaming run in this directory did not finish. This "
+                                       "volume numbers its files anew when it is mounted, so "
+                                       "they cannot be told apart safely, and nothing was undone. "
+                                       "The run's old and new names are kept in ") +
+                        decodeFileName(journalPath(identity)) + QStringLiteral("."));
+        return;
+    }
     FileSlots where = locateFiles(directory.fd(), *record);
     const std::size_t renamed = countAt(where, NameSlot::New);
     if (renamed == 0 && countAt(where, NameSlot::Temporary) == 0) {

@@ -4,6 +4,7 @@
 #include "app/Workbench.h"
 #include "platform/LinuxPlatform.h"
 #include "support/FakeControls.h"
+#include "support/FatVolume.h"
 #include "support/RecordingUi.h"
 #include "support/WorkbenchRig.h"
 
@@ -82,11 +83,14 @@ protected:
             byName[name] = dir.read(name);
         return byName;
     }
-    // Runs the child on this directory until it stops, then kills it.
-    void runChildAndKill(const char* mode, int stopAt) {
+    // Runs the child on a directory (this one unless said) until it stops,
+    // then kills it.
+    void runChildAndKill(const char* mode, int stopAt, QByteArray where = {}) {
+        if (where.isEmpty())
+            where = dir.nativePath();
         int out[2];
         ASSERT_EQ(::pipe(out), 0);
-        std::vector<QByteArray> env = {"VELLICOR_TEST_CHILD_DIR=" + dir.nativePath(),
+        std::vector<QByteArray> env = {"VELLICOR_TEST_CHILD_DIR=" + where,
                                        QByteArray("VELLICOR_TEST_CHILD_MODE=") + mode,
                                        "VELLICOR_TEST_CHILD_STOP_AT=" + QByteArray::number(stopAt),
                                        "VELLICOR_TEST_STATE_HOME=" + qgetenv("XDG_STATE_HOME")};
@@ -209,6 +213,38 @@ TEST_F(UnfinishedRun, AJournalWithNothingToUndoGoesSilently) {
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_FALSE(controls.undoEnabled);
     EXPECT_FALSE(journalLeft());
+}
+
+// FAT sticks number their files anew at each mount, so a journal's numbers
+// may name other files there: nothing is undone by them.
+TEST_F(UnfinishedRun, OnAVolumeThatRenumbersItsFilesNothingIsUndoneByGuess) {
+    FatVolume volume;
+    if (!volume.skipReason.isEmpty())
+        GTEST_SKIP() << volume.skipReason.toStdString();
+    const QByteArray stick = QFile::encodeName(volume.mountPoint);
+    ASSERT_EQ(::chdir(stick.constData()), 0);
+    for (int i = 0; i < 40; ++i) {
+        QFile file(QFile::decodeName(stick + '/' + fileName("f", i)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fileName("f", i));
+    }
+    runChildAndKill("shift", 10, stick);
+    const auto onStick = [&] {
+        QMap<QByteArray, QByteArray> byName;
+        for (const QByteArray& name : namesIn(stick))
+            byName[name] = readFileAt(stick + '/' + name);
+        return byName;
+    };
+    const QMap<QByteArray, QByteArray> before = onStick();
+
+    bench.ListRefresh();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("nothing was undone")))
+        << ui.messages[0].toStdString();
+    EXPECT_FALSE(controls.undoEnabled);
+    bench.UndoRenaming();
+    EXPECT_EQ(onStick(), before);
+    ASSERT_EQ(::chdir(dir.nativePath().constData()), 0);
 }
 
 } // namespace
