@@ -28,16 +28,20 @@ public:
         if (workers == 0)
             return;
         slots_ = std::vector<Slot>(std::size_t(workers) * 4);
-        for (Slot& slot : slots_)
-            slot.items.resize(kBlock);
+        for (std::size_t s = 0; s < slots_.size(); ++s) {
+            slots_[s].freeFor.store(Counter(s));
+            slots_[s].items.resize(kBlock);
+        }
         threads_.reserve(workers);
         for (unsigned w = 0; w < workers; ++w)
             threads_.emplace_back([this] { work(); });
     }
     ~AheadReader() {
         stop_ = true;
-        released_.store(INT32_MAX);
-        released_.notify_all();
+        for (Slot& slot : slots_) {
+            slot.freeFor.store(INT32_MAX);
+            slot.freeFor.notify_all();
+        }
         for (std::thread& thread : threads_)
             thread.join();
     }
@@ -54,8 +58,11 @@ public:
         }
         const auto block = Counter(index / kBlock);
         if (index % kBlock == 0 && block > 0) { // done with the block before
-            released_.store(block);
-            released_.notify_all();
+            // Only the worker that claimed the slot's next block waits on it,
+            // so releasing one wakes one thread, not all of them.
+            Slot& done = slots_[std::size_t(block - 1) % slots_.size()];
+            done.freeFor.store(block - 1 + Counter(slots_.size()));
+            done.freeFor.notify_all();
         }
         Slot& slot = slots_[std::size_t(block) % slots_.size()];
         for (Counter seen = slot.block.load(); seen != block; seen = slot.block.load())
@@ -65,22 +72,22 @@ public:
 
 private:
     struct Slot {
-        std::atomic<Counter> block{-1}; // the block whose items it holds
+        std::atomic<Counter> block{-1};  // the block whose items it holds
+        std::atomic<Counter> freeFor{0}; // the block that may fill it next
         std::vector<Item> items;
     };
 
     void work() {
-        const auto ahead = Counter(slots_.size());
         for (;;) {
             const Counter block = claimed_.fetch_add(1);
             if (block >= blocks_)
                 return;
             // The slot is free once the block that held it before is released.
-            for (Counter r = released_.load(); r <= block - ahead; r = released_.load())
-                released_.wait(r);
+            Slot& slot = slots_[std::size_t(block) % slots_.size()];
+            for (Counter f = slot.freeFor.load(); f < block; f = slot.freeFor.load())
+                slot.freeFor.wait(f);
             if (stop_)
                 return;
-            Slot& slot = slots_[std::size_t(block) % slots_.size()];
             const std::size_t first = std::size_t(block) * kBlock;
             const std::size_t end = std::min(first + kBlock, count_);
             for (std::size_t i = first; i < end && !stop_; ++i)
@@ -96,7 +103,6 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::thread> threads_;
     std::atomic<Counter> claimed_{0};
-    std::atomic<Counter> released_{0}; // blocks below it are done with
     std::atomic<bool> stop_{false};
     std::size_t taken_ = 0;
     Item own_{};

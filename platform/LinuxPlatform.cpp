@@ -286,9 +286,10 @@ bool isDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-// What the listing reads of one entry besides its name.
+// What the listing reads of one entry.
 struct EntryFacts {
-    bool read = false; // false: nothing below could be read
+    QString name;      // decoded here too, to keep it off the caller's thread
+    bool read = false; // false: nothing below but the name could be read
     bool special = false;
     std::uint32_t attributes = 0;
     std::int64_t size = 0;
@@ -307,7 +308,8 @@ EntryFacts readEntryFacts(int dirFd, const char* name, const QByteArray& xattrPr
     FileStatus status;
     if (readFileStatus(dirFd, name, xattrPath, status) != 0)
         return {};
-    return {true,
+    return {{},
+            true,
             isSpecialEntry(dirFd, name, status),
             status.attributes(QByteArrayView(name)),
             std::int64_t(status.info.stx_size),
@@ -386,11 +388,12 @@ Status LinuxPlatform::enumerate(const DirHandle& directory,
     AheadReader<EntryFacts> facts(count, count < kEntriesWorthThreads ? 0 : listingThreads(),
                                   [&](std::size_t i, EntryFacts& out) {
                                       out = readEntryFacts(fd, names.name(i), xattrPrefix);
+                                      out.name = decodeFileName(names.name(i));
                                   });
     DirEntry entry;
     for (std::size_t i = 0; i < count; ++i) {
         const EntryFacts& read = facts.next();
-        entry.name = decodeFileName(names.name(i));
+        entry.name = read.name;
         entry.special = read.special;
         if (read.read) {
             entry.attributes = read.attributes;
