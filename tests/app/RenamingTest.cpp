@@ -27,6 +27,15 @@ protected:
         for (const char* name : names)
             dir.touch(name, name);
     }
+    // a.md and b.md, listed, each to take the other's name.
+    void listSwapOfAAndB() {
+        files({"a.md", "b.md"});
+        bench.ListRefresh();
+        for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
+            list.DesChange(p, *list.SourceName(p) == QStringLiteral("a.md")
+                                  ? QStringLiteral("b.md")
+                                  : QStringLiteral("a.md"));
+    }
     void listAndRename() {
         bench.ListRefresh();
         bench.StartRenaming();
@@ -354,11 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A swap whose second file may not move: the first, parked under its
 // temporary name, goes back to its own, and nothing is lost or left over.
 TEST_F(RenamingTest, ACycleThatCannotCloseLeavesEveryFileItsName) {
-    files({"a.md", "b.md"});
-    bench.ListRefresh();
-    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
-        list.DesChange(p, *list.SourceName(p) == QStringLiteral("a.md") ? QStringLiteral("b.md")
-                                                                        : QStringLiteral("a.md"));
+    listSwapOfAAndB();
     platform.failOn(FaultyPlatform::Op::Rename, QStringLiteral("b.md"),
                     PlatformError::other(EACCES));
     bench.StartRenaming();
@@ -369,11 +374,7 @@ TEST_F(RenamingTest, ACycleThatCannotCloseLeavesEveryFileItsName) {
 // The same for the undo of a swap: the file parked on the way back, whose
 // former name is still held, takes the name the run gave it again.
 TEST_F(RenamingTest, AnUndoThatCannotCloseItsCycleLeavesTheRunsNames) {
-    files({"a.md", "b.md"});
-    bench.ListRefresh();
-    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
-        list.DesChange(p, *list.SourceName(p) == QStringLiteral("a.md") ? QStringLiteral("b.md")
-                                                                        : QStringLiteral("a.md"));
+    listSwapOfAAndB();
     bench.StartRenaming();
     const QMap<QByteArray, QByteArray> swapped = contents();
     ASSERT_EQ(swapped, (QMap<QByteArray, QByteArray>{{"a.md", "b.md"}, {"b.md", "a.md"}}));
@@ -386,11 +387,7 @@ TEST_F(RenamingTest, AnUndoThatCannotCloseItsCycleLeavesTheRunsNames) {
 // Undo moves only the files the run moved: another file put under a name
 // the run gave keeps it, and the run's file whose former name it holds too.
 TEST_F(RenamingTest, UndoLeavesAFileThatTookARunsNameMeanwhile) {
-    files({"a.md", "b.md"});
-    bench.ListRefresh();
-    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
-        list.DesChange(p, *list.SourceName(p) == QStringLiteral("a.md") ? QStringLiteral("b.md")
-                                                                        : QStringLiteral("a.md"));
+    listSwapOfAAndB();
     bench.StartRenaming();
     dir.touch("saved-over", "new a");
     ASSERT_EQ(::rename((dir.nativePath() + "/saved-over").constData(),
