@@ -1,12 +1,7 @@
 #include "FolderList.h"
 
-#include "platform/FileAttributes.h"
-#include "platform/Platform.h"
-
-#include <QCollator>
 #include <QDir>
 #include <QMouseEvent>
-#include <algorithm>
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
@@ -23,8 +18,7 @@ QStringList ancestorsOf(const QString& directory) {
 }
 } // namespace
 
-FolderList::FolderList(Platform& platform, QWidget* parent)
-    : QListWidget(parent), platform_(platform) {
+FolderList::FolderList(Reader read, QWidget* parent) : QListWidget(parent), read_(std::move(read)) {
     const auto enter = [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); };
     connect(this, &QListWidget::itemClicked, this, enter);
     connect(this, &QListWidget::itemActivated, this, enter);
@@ -61,22 +55,9 @@ void FolderList::reread() {
 }
 
 bool FolderList::fill(const QString& directory) {
-    QStringList subdirectories;
-    const auto opened = platform_.openDirectory(directory);
-    if (!opened)
+    const std::optional<QStringList> subdirectories = read_(directory);
+    if (!subdirectories)
         return false;
-    const Status read = platform_.enumerate(*opened, [&](const DirEntry& entry) {
-        const std::uint32_t attributes = entry.attributes.value_or(0);
-        if ((attributes & FileAttribute::Directory) && !(attributes & FileAttribute::Hidden))
-            subdirectories.append(entry.name);
-        return true;
-    });
-    if (!read)
-        return false;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(subdirectories.begin(), subdirectories.end(), collator);
-
     clear();
     const auto add = [this](const QString& label, const QString& path, int depth) {
         auto* entry = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + label, this);
@@ -87,7 +68,7 @@ bool FolderList::fill(const QString& directory) {
         add(depth == 0 ? chain[0] : chain[depth].section(QLatin1Char('/'), -1), chain[depth],
             depth);
     setCurrentRow(int(chain.size()) - 1);
-    for (const QString& name : subdirectories)
+    for (const QString& name : *subdirectories)
         add(name, joined(directory, name), int(chain.size()));
     return true;
 }

@@ -5,13 +5,19 @@
 // platform layer, so every directory can be entered whatever bytes its name holds.
 #include <QListWidget>
 #include <QString>
-
-class Platform;
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 class FolderList : public QListWidget {
     Q_OBJECT
 public:
-    FolderList(Platform& platform, QWidget* parent);
+    // The subdirectories to list under a directory, in the order shown, or
+    // nothing when it cannot be read. The dialog reads its files in the
+    // same pass, so a directory is read once each time it is shown.
+    using Reader = std::function<std::optional<QStringList>(const QString& directory)>;
+
+    FolderList(Reader read, QWidget* parent);
 
     const QString& path() const { return path_; }
     // False, with nothing changed, when the directory cannot be read.
@@ -36,6 +42,6 @@ protected:
 private:
     bool fill(const QString& directory);
 
-    Platform& platform_;
+    Reader read_;
     QString path_;
 };

@@ -1,10 +1,9 @@
 #include "LoadSave.h"
 
+#include "FolderContents.h"
 #include "FolderList.h"
-#include "platform/FileAttributes.h"
 #include "platform/Platform.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -31,7 +29,8 @@ LoadSave::LoadSave(Platform& platform, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       txtSearchSpec(named(new QLineEdit(this), "txtSearchSpec")),
       filList(named(new QListWidget(this), "filList")),
-      dirList(named(new FolderList(platform, this), "dirList")),
+      dirList(named(new FolderList([this](const QString& path) { return readFolder(path); }, this),
+                    "dirList")),
       drvList(named(new QComboBox(this), "drvList")), Combo1(named(new QComboBox(this), "Combo1")),
       platform_(platform) {
     QFont font(QStringLiteral("Arial"));
@@ -81,7 +80,7 @@ LoadSave::LoadSave(Platform& platform, QWidget* owner)
     connect(Combo1, &QComboBox::activated, this, [this](int index) {
         pattern_ = Combo1->itemText(index);
         saveType_ = pattern_.right(3);
-        readFiles();
+        rereadFiles();
         txtSearchSpec->setFocus();
     });
     connect(Command1(1), &QPushButton::clicked, this, [this] {
@@ -139,26 +138,26 @@ void LoadSave::rereadLists() {
     dirList->reread();
     showDriveOf(dirList->path());
     lastDirectory_[driveOf(dirList->path())] = dirList->path();
-    readFiles();
 }
 
-void LoadSave::readFiles() {
-    const QRegularExpression pattern = QRegularExpression::fromWildcard(
-        pattern_.isEmpty() ? QStringLiteral("*") : pattern_, Qt::CaseSensitive);
-    QStringList names;
-    if (const auto opened = platform_.openDirectory(dirList->path())) {
-        (void)platform_.enumerate(*opened, [&](const DirEntry& entry) {
-            const std::uint32_t attributes = entry.attributes.value_or(FileAttribute::Directory);
-            const std::uint32_t skipped =
-                FileAttribute::Directory | FileAttribute::Hidden | FileAttribute::System;
-            if (!(attributes & skipped) && pattern.match(entry.name).hasMatch())
-                names.append(entry.name);
-            return true;
-        });
-    }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), collator);
+// The directory list reads through here, so one pass over a directory
+// gives both lists.
+std::optional<QStringList> LoadSave::readFolder(const QString& directory) {
+    std::optional<FolderContents> contents = readFolderContents(platform_, directory, pattern_);
+    if (!contents)
+        return std::nullopt;
+    showFiles(contents->files);
+    return std::move(contents->subdirectories);
+}
+
+// Another type: the directory stays, its files are read again.
+void LoadSave::rereadFiles() {
+    const std::optional<FolderContents> contents =
+        readFolderContents(platform_, dirList->path(), pattern_);
+    showFiles(contents ? contents->files : QStringList());
+}
+
+void LoadSave::showFiles(const QStringList& names) {
     filList->clear();
     filList->addItems(names);
 }
@@ -166,7 +165,6 @@ void LoadSave::readFiles() {
 void LoadSave::directoryChanged(const QString& path) {
     lastDirectory_[driveOf(path)] = path;
     showDriveOf(path);
-    readFiles();
     takeName();
 }
 

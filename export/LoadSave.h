@@ -7,7 +7,9 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QStringList>
 #include <array>
+#include <optional>
 
 class FolderList;
 class Platform;
@@ -51,7 +53,9 @@ protected:
 private:
     void takeName();
     void rereadLists();
-    void readFiles();
+    std::optional<QStringList> readFolder(const QString& directory);
+    void rereadFiles();
+    void showFiles(const QStringList& names);
     void driveChosen(int index);
     void directoryChanged(const QString& path);
     void showDriveOf(const QString& path);

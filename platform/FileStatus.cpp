@@ -41,11 +41,21 @@ bool hasReadOnlyAttribute(int dirFd, const QByteArray& path) {
 }
 
 std::optional<DosAttrib> readDosAttrib(const char* path) {
+    std::optional<DosAttrib> stored;
+    (void)readReachableDosAttrib(path, stored);
+    return stored;
+}
+
+int readReachableDosAttrib(const char* path, std::optional<DosAttrib>& out) {
+    out.reset();
     char buffer[256];
     const ssize_t length = ::getxattr(path, kDosAttribName, buffer, sizeof buffer);
-    if (length < 0)
-        return std::nullopt;
-    return unpackDosAttrib(QByteArrayView(buffer, length));
+    if (length >= 0) {
+        out = unpackDosAttrib(QByteArrayView(buffer, length));
+        return 0;
+    }
+    const int error = errno;
+    return error == ENOENT || error == EACCES || error == ENOTDIR ? error : 0;
 }
 
 int writeDosAttrib(const char* path, const DosAttrib& info) {

@@ -42,5 +42,9 @@ QByteArray pathThroughPrefix(int dirFd);
 // Linux leaves unlinking to the directory's rights (and root may write anything).
 bool hasReadOnlyAttribute(int dirFd, const QByteArray& path);
 std::optional<DosAttrib> readDosAttrib(const char* path);
+// As readDosAttrib, but where the file itself cannot be reached (gone, or
+// behind a directory that may not be searched) returns that errno, as a
+// status call would fail; 0 otherwise, with out empty when nothing is stored.
+int readReachableDosAttrib(const char* path, std::optional<DosAttrib>& out);
 int writeDosAttrib(const char* path, const DosAttrib& info);
 QByteArray baseNameOf(const QByteArray& path);

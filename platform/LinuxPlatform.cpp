@@ -286,6 +286,31 @@ bool isDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
+// What a file dialog needs to know of an entry's type, from the type the
+// directory gives; status calls only for a link or an unknown type.
+struct FolderEntryType {
+    bool reachable = true;
+    bool directory = false;
+    // As the listing reads them: a link's from its target where that is a
+    // regular file or a directory, else none.
+    bool storesAttributes = true;
+};
+
+FolderEntryType folderEntryType(int dirFd, const char* name, unsigned char type) {
+    struct statx info;
+    if (type == DT_UNKNOWN) {
+        if (::statx(dirFd, name, AT_SYMLINK_NOFOLLOW, STATX_TYPE, &info) != 0)
+            return {false};
+        type = IFTODT(info.stx_mode);
+    }
+    if (type != DT_LNK)
+        return {true, type == DT_DIR};
+    if (::statx(dirFd, name, 0, STATX_TYPE, &info) != 0)
+        // A dangling or looping link is still an entry of its own.
+        return {errno == ENOENT || errno == ELOOP, false, false};
+    return {true, S_ISDIR(info.stx_mode), S_ISDIR(info.stx_mode) || S_ISREG(info.stx_mode)};
+}
+
 // What the listing reads of one entry.
 struct EntryFacts {
     QString name;      // decoded here too, to keep it off the caller's thread
@@ -440,6 +465,56 @@ Result<QStringList> LinuxPlatform::subdirectories(const QString& directory) cons
     if (error != 0)
         return PlatformError::fromErrno(error);
     return names;
+}
+
+Result<std::vector<FolderEntry>> LinuxPlatform::folderEntries(
+    const QString& directory,
+    const std::function<bool(const QString& name, bool directory)>& wanted) const {
+    auto opened = openDirectoryStream(AT_FDCWD, encodeFileName(directory).constData());
+    if (!opened)
+        return opened.error();
+    DIR* dir = opened->get();
+    const int fd = ::dirfd(dir);
+    const QByteArray xattrPrefix = attributePrefixFor(fd);
+    struct Kept {
+        QByteArray raw;
+        FolderEntry entry;
+    };
+    std::vector<Kept> kept;
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(dir);
+        if (!item) {
+            if (errno != 0)
+                return PlatformError::fromErrno(errno);
+            break;
+        }
+        const char* name = item->d_name;
+        if (isDotOrDotDot(name))
+            continue;
+        const FolderEntryType type = folderEntryType(fd, name, item->d_type);
+        if (!type.reachable)
+            continue;
+        FolderEntry entry{decodeFileName(name), type.directory, name[0] == '.', false};
+        if (!wanted(entry.name, entry.directory))
+            continue;
+        if (type.storesAttributes) {
+            std::optional<DosAttrib> stored;
+            if (readReachableDosAttrib((xattrPrefix + name).constData(), stored) != 0)
+                continue;
+            const std::uint32_t bits = stored ? stored->attributes : 0;
+            entry.hidden = entry.hidden || (bits & FileAttribute::Hidden);
+            entry.system = bits & FileAttribute::System;
+        }
+        kept.push_back({QByteArray(name), std::move(entry)});
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const Kept& a, const Kept& b) { return comesFirstInNameOrder(a.raw, b.raw); });
+    std::vector<FolderEntry> entries;
+    entries.reserve(kept.size());
+    for (Kept& each : kept)
+        entries.push_back(std::move(each.entry));
+    return entries;
 }
 
 Result<std::uint32_t> LinuxPlatform::attributes(const DirHandle& dir, const QString& name) const {

@@ -12,6 +12,9 @@ public:
     Status enumerate(const DirHandle& directory,
                      const std::function<bool(const DirEntry&)>& visit) const override;
     Result<QStringList> subdirectories(const QString& directory) const override;
+    Result<std::vector<FolderEntry>> folderEntries(
+        const QString& directory,
+        const std::function<bool(const QString& name, bool directory)>& wanted) const override;
     Result<std::uint32_t> attributes(const DirHandle& dir, const QString& name) const override;
     Status setAttributes(const DirHandle& dir, const QString& name,
                          std::uint32_t attributes) override;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // What one enumeration step knows about an entry, from a single status call
 // and one attribute read; fields that could not be read stay empty.
@@ -27,6 +28,14 @@ struct DirEntry {
     // A pipe, socket or device node: no file to work on. A link to one is a
     // link, not one of these.
     bool special = false;
+};
+
+// An entry as a file dialog shows it, known without a status call for most.
+struct FolderEntry {
+    QString name;
+    bool directory = false; // or a link to one
+    bool hidden = false;    // by its leading dot or its stored attributes
+    bool system = false;
 };
 
 struct FileTimes {
@@ -57,6 +66,16 @@ public:
     // in the file system's order. Known from the entry types the directory
     // gives, so only links and entries of unknown type need a status call.
     virtual Result<QStringList> subdirectories(const QString& directory) const = 0;
+    // The entries of a directory in name order, from one read of it, as a
+    // file dialog lists them. Whether an entry is a directory comes from the
+    // entry types, as for subdirectories(); the stored attributes are read
+    // only for the entries wanted(name, directory) keeps, so the files of a
+    // type nobody asked for cost nothing but their names. An entry that
+    // cannot be reached (gone, or in a directory that may not be searched)
+    // is left out.
+    virtual Result<std::vector<FolderEntry>>
+    folderEntries(const QString& directory,
+                  const std::function<bool(const QString& name, bool directory)>& wanted) const = 0;
 
     // Queries follow a symbolic link to its target; changes never write
     // through one to a file that may lie outside the directory.

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,28 @@ void doubleClickRow(QListWidget& list, int row) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
 }
+
+// Counts every read of a directory, by path, whichever call makes it.
+class CountingPlatform : public LinuxPlatform {
+public:
+    Status enumerate(const DirHandle& directory,
+                     const std::function<bool(const DirEntry&)>& visit) const override {
+        ++reads[directory.path()];
+        return LinuxPlatform::enumerate(directory, visit);
+    }
+    Result<QStringList> subdirectories(const QString& directory) const override {
+        ++reads[directory];
+        return LinuxPlatform::subdirectories(directory);
+    }
+    Result<std::vector<FolderEntry>>
+    folderEntries(const QString& directory,
+                  const std::function<bool(const QString&, bool)>& wanted) const override {
+        ++reads[directory];
+        return LinuxPlatform::folderEntries(directory, wanted);
+    }
+
+    mutable QHash<QString, int> reads;
+};
 
 int rowOf(const FolderList& list, const QString& path) {
     for (int row = 0; row < list.count(); ++row)
@@ -64,7 +87,7 @@ protected:
     }
 
     TempDir dir;
-    LinuxPlatform platform;
+    CountingPlatform platform;
     LoadSave dialog{platform};
 };
 
@@ -101,6 +124,32 @@ TEST_F(LoadSaveTest, TheUserPicksDirectoryTypeAndNameAndSaves) {
     EXPECT_EQ(target->type, u"rtf"_s);
     // Browsing leaves the directory the list's names are relative to.
     EXPECT_EQ(platform.currentDirectory(), dir.path());
+}
+
+// Made with the main window, the dialog reads nothing until it is shown;
+// then each directory it shows is read once for both of its lists.
+TEST_F(LoadSaveTest, EachDirectoryShownIsReadOnce) {
+    using Reads = QHash<QString, int>;
+    EXPECT_EQ(platform.reads, Reads());
+    ask([&] {
+        EXPECT_EQ(platform.reads, (Reads{{dir.path(), 1}}));
+        EXPECT_EQ(texts(*dialog.filList), QStringList{u"top.csv"_s});
+        EXPECT_EQ(rowOf(*dialog.dirList, dir.path() + u"/sub"_s), dialog.dirList->count() - 1);
+        platform.reads.clear();
+        enterSub();
+        EXPECT_EQ(platform.reads, (Reads{{dir.path() + u"/sub"_s, 1}}));
+        EXPECT_EQ(texts(*dialog.filList), QStringList{u"old.csv"_s});
+        platform.reads.clear();
+        QTest::keyClick(dialog.Combo1, Qt::Key_Down); // "*.rtf"
+        EXPECT_EQ(platform.reads, (Reads{{dir.path() + u"/sub"_s, 1}}));
+        EXPECT_EQ(texts(*dialog.filList), QStringList{u"old.rtf"_s});
+        dialog.Command1(2)->click();
+    });
+    platform.reads.clear();
+    ask([&] {
+        EXPECT_EQ(platform.reads, (Reads{{dir.path() + u"/sub"_s, 1}}));
+        dialog.Command1(2)->click();
+    });
 }
 
 // The highlighted directory is the one saved into: a click enters it.
