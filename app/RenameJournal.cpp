@@ -2,6 +2,7 @@
 
 #include "platform/UniqueFd.h"
 
+#include <QRandomGenerator>
 #include <QtEndian>
 #include <cerrno>
 #include <cstdlib>
@@ -120,32 +121,13 @@ Result<QByteArray> readWhole(const QByteArray& path) {
     }
 }
 
-bool validSlot(std::uint8_t slot) {
-    return slot <= std::uint8_t(NameSlot::New);
+QByteArray journalName(const DirectoryIdentity& identity) {
+    return QByteArray::number(identity.device) + '-' + QByteArray::number(identity.inode) +
+           ".journal";
 }
 
-} // namespace
-
-QByteArray journalFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    const QByteArray base =
-        state && state[0] == '/' ? QByteArray(state) : homeFolder() + "/.local/state";
-    return base + "/vellicor";
-}
-
-QByteArray journalPath(const DirectoryIdentity& identity) {
-    return journalFolder() + '/' + QByteArray::number(identity.device) + '-' +
-           QByteArray::number(identity.inode) + ".journal";
-}
-
-Status writeJournal(const RenameRecord& record) {
-    if (const Status made = makeFolders(journalFolder()); !made)
-        return made;
-    const QByteArray path = journalPath(record.identity);
-    UniqueFd fd(::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (!fd)
-        return Status::fromErrno(errno);
-    JournalWriter out(fd.get());
+Status writeRecord(int fd, const RenameRecord& record) {
+    JournalWriter out(fd);
     out.raw(kMagic);
     out.number(record.identity.device);
     out.number(record.identity.inode);
@@ -164,13 +146,61 @@ Status writeJournal(const RenameRecord& record) {
         out.number(std::uint8_t(step.to));
     }
     out.raw(kEnd);
-    if (const Status written = out.flush(); !written)
-        return written;
-    // One flush for the whole journal, and one for its entry in the folder.
-    if (::fsync(fd.get()) != 0 || fd.close() != 0)
+    return out.flush();
+}
+
+bool validSlot(std::uint8_t slot) {
+    return slot <= std::uint8_t(NameSlot::New);
+}
+
+} // namespace
+
+QByteArray journalFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const QByteArray base =
+        state && state[0] == '/' ? QByteArray(state) : homeFolder() + "/.local/state";
+    return base + "/vellicor";
+}
+
+QByteArray journalPath(const DirectoryIdentity& identity) {
+    return journalFolder() + '/' + journalName(identity);
+}
+
+// Written whole under a name of its own in the journal folder, then renamed
+// over the journal: a crash or a full disk part-way leaves the journal as
+// it was, so a run recorded before can still be put back.
+Status writeJournal(const RenameRecord& record) {
+    const QByteArray folderPath = journalFolder();
+    if (const Status made = makeFolders(folderPath); !made)
+        return made;
+    UniqueFd folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
         return Status::fromErrno(errno);
-    UniqueFd folder(::open(journalFolder().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder || ::fsync(folder.get()) != 0)
+    const QByteArray name = journalName(record.identity);
+    QByteArray temporary;
+    UniqueFd fd;
+    for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
+        temporary =
+            name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
+        fd = UniqueFd(::openat(folder.get(), temporary.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!fd && errno != EEXIST)
+            break;
+    }
+    if (!fd)
+        return Status::fromErrno(errno);
+    Status written = writeRecord(fd.get(), record);
+    if (written && (::fsync(fd.get()) != 0 || fd.close() != 0))
+        written = Status::fromErrno(errno);
+    if (written &&
+        ::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0)
+        written = Status::fromErrno(errno);
+    if (!written) {
+        (void)::unlinkat(folder.get(), temporary.constData(), 0);
+        return written;
+    }
+    // The rename lasts only once the folder is on the disk too.
+    if (::fsync(folder.get()) != 0)
         return Status::fromErrno(errno);
     return {};
 }

@@ -13,7 +13,8 @@ QByteArray journalFolder();
 // The journal of a directory lives under a name made from its identity.
 QByteArray journalPath(const DirectoryIdentity& identity);
 
-// Writes the journal and flushes it to the disk.
+// Writes the journal and flushes it to the disk; on failure the journal
+// written before, if any, stays as it was.
 Status writeJournal(const RenameRecord& record);
 Status removeJournal(const DirectoryIdentity& identity);
 // The unfinished run recorded for a directory; a damaged journal counts as none.

@@ -1,5 +1,6 @@
 #include "app/RenameJournal.h"
 
+#include "support/SmallTmpfs.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -114,6 +115,35 @@ TEST_F(RenameJournalTest, ADamagedJournalCountsAsNone) {
 
     replaceJournal(whole);
     EXPECT_TRUE(readJournal(identity));
+}
+
+// Written again when an undo starts: a disk that fills up meanwhile must
+// not cost the record of the run being undone.
+TEST_F(RenameJournalTest, ARewriteThatFailsKeepsTheJournalAsItWas) {
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    ::setenv("XDG_STATE_HOME", disk.nativePath().constData(), 1);
+    const RenameRecord first = swapRecord();
+    ASSERT_TRUE(writeJournal(first).ok());
+    const QByteArray before = journalBytes();
+    ASSERT_FALSE(before.isEmpty());
+    disk.fill();
+
+    // Longer than the room the old journal holds, so a write in its place
+    // would fail half-way too.
+    RenameRecord longer = first;
+    dir.touch("c");
+    longer.add(QByteArray(8000, 'c'), "", QByteArray(8000, 'n'), fileFor("c"));
+    const Status written = writeJournal(longer);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().code, ENOSPC);
+    EXPECT_EQ(journalBytes(), before);
+    EXPECT_EQ(namesIn(journalFolder()),
+              QList<QByteArray>{journalPath(identity).mid(journalFolder().size() + 1)});
+    const auto read = readJournal(identity);
+    ASSERT_TRUE(read);
+    expectSameRecord(*read, first);
 }
 
 TEST_F(RenameJournalTest, LocatesEachFileByItsIdentity) {
