@@ -77,6 +77,19 @@ bool keepsFileNumbers(int directoryFd) {
     return volume.f_type != kFat && volume.f_type != kExfat && volume.f_type != kFuse;
 }
 
+bool looksUpLocally(int directoryFd) {
+    constexpr long kNfs = 0x6969, kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42,
+                   kFuse = 0x65735546, kNinePee = 0x01021997, kCeph = 0x00C36400;
+    struct statfs volume {};
+    if (::fstatfs(directoryFd, &volume) != 0)
+        return false;
+    for (const long remote : {kNfs, kSmb, kCifs, kSmb2, kFuse, kNinePee, kCeph}) {
+        if (volume.f_type == remote)
+            return false;
+    }
+    return true;
+}
+
 Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name) {
     const QByteArray path = name.toByteArray();
     struct statx info;

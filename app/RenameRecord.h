@@ -77,6 +77,9 @@ Result<DirectoryIdentity> identityOf(int directoryFd);
 // to the next. FAT and exFAT number files as they are looked up, and so may a
 // FUSE volume (fusefat does), so there a recorded number may name another file.
 bool keepsFileNumbers(int directoryFd);
+// Whether the directory's volume answers a lookup on this machine, where the
+// kernel keeps the answer: not over a network, not through FUSE.
+bool looksUpLocally(int directoryFd);
 // The file under a name in the directory, the name itself when it is a link.
 Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name);
 // Looks up each row's names in the directory and keeps the one holding the

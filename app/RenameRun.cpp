@@ -148,13 +148,19 @@ void RenameRun::recordRun(std::vector<RenameStep> plan) {
 }
 
 // The file each row of the record names now: one status call per file,
-// spread over worker threads as the listing's are.
+// spread over worker threads as the listing's are. On a local volume the
+// workers look each new name up as well: the kernel keeps the answer that
+// no file holds it, so the renames, which take the directory one at a time,
+// skip that search of the directory.
 void RenameRun::recordFiles() {
     const std::size_t rows = record_.size();
     const unsigned workers = rows < kFilesWorthThreads ? 0 : listingThreads();
+    const bool lookAhead = workers > 0 && looksUpLocally(directory_.fd());
     AheadReader<FileIdentity> reader(rows, workers, [&](std::size_t row, FileIdentity& file) {
         const auto current = record_.name(std::uint32_t(row), NameSlot::Current);
         file = fileAt(directory_.fd(), current).valueOr({});
+        if (lookAhead)
+            (void)fileAt(directory_.fd(), record_.name(std::uint32_t(row), NameSlot::New));
     });
     for (std::size_t row = 0; row < rows; ++row)
         record_.setFile(std::uint32_t(row), reader.next());

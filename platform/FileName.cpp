@@ -1,5 +1,7 @@
 #include "FileName.h"
 
+#include <algorithm>
+
 namespace {
 
 // Length of the valid UTF-8 sequence starting at p, or 0 when it is not one.
@@ -42,6 +44,9 @@ int validSequenceLength(const unsigned char* p, qsizetype left, char32_t& codePo
 } // namespace
 
 QString decodeFileName(QByteArrayView bytes) {
+    // Most names are plain ASCII, which reads the same in every form.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; }))
+        return QString::fromLatin1(bytes);
     QString result;
     result.reserve(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -77,6 +82,8 @@ QString displayFileName(QString name) {
 }
 
 QByteArray encodeFileName(QStringView name) {
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return name.toLatin1();
     QByteArray result;
     result.reserve(name.size() * 3);
     const qsizetype size = name.size();

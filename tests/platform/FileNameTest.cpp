@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(FileName, ValidTextDecodesAsItself) {
+    EXPECT_EQ(decodeFileName("plain_01.txt"), QStringLiteral("plain_01.txt"));
+    EXPECT_EQ(encodeFileName(QStringLiteral("plain_01.txt")), QByteArray("plain_01.txt"));
     EXPECT_EQ(decodeFileName("caf\xc3\xa9"), QStringLiteral("caf\u00e9"));
     EXPECT_EQ(decodeFileName("\xf0\x9f\x98\x80"), QString::fromUtf8("\xf0\x9f\x98\x80"));
 }
