@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdexcept>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -32,13 +33,12 @@ std::int64_t entriesIn(const QByteArray& path) {
     ::closedir(dir);
     return count;
 }
-} // namespace
 
-QByteArray directoryOfEmptyFiles(const char* label, std::int64_t count) {
-    const QByteArray path =
-        QByteArray("/tmp/vellicor-bench-") + label + '-' + QByteArray::number(count);
-    if (entriesIn(path) == count)
-        return path;
+QByteArray benchDirectory(const char* label, std::int64_t count) {
+    return QByteArray("/tmp/vellicor-bench-") + label + '-' + QByteArray::number(count);
+}
+
+void fillWithEmptyFiles(const QByteArray& path, std::int64_t count) {
     ::mkdir(path.constData(), 0755);
     const int dirFd = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
     if (dirFd < 0)
@@ -52,6 +52,36 @@ QByteArray directoryOfEmptyFiles(const char* label, std::int64_t count) {
         ::close(fd);
     }
     ::close(dirFd);
+}
+
+// The benchmark's own directory holds nothing but the files it made.
+void removeDirectory(const QByteArray& path) {
+    DIR* dir = ::opendir(path.constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..")
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+    if (::rmdir(path.constData()) != 0)
+        throw std::runtime_error("cannot remove the benchmark directory");
+}
+
+} // namespace
+
+QByteArray directoryOfEmptyFiles(const char* label, std::int64_t count) {
+    const QByteArray path = benchDirectory(label, count);
+    if (entriesIn(path) != count)
+        fillWithEmptyFiles(path, count);
+    return path;
+}
+
+QByteArray freshDirectoryOfEmptyFiles(const char* label, std::int64_t count) {
+    const QByteArray path = benchDirectory(label, count);
+    removeDirectory(path);
+    fillWithEmptyFiles(path, count);
     return path;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the benchmarks: the file count argument, a directory of
-// N empty files that is made once and reused, wall time and peak memory.
+// N empty files that is made once and reused (or anew), wall time and peak memory.
 #include <QByteArray>
 #include <chrono>
 #include <cstdint>
@@ -12,6 +12,10 @@ namespace bench {
 std::int64_t countArgument(int argc, char** argv, std::int64_t fallback = 1'000'001);
 // /tmp/vellicor-bench-<label>-<count>, holding count empty files.
 QByteArray directoryOfEmptyFiles(const char* label, std::int64_t count);
+// The same directory made anew: renaming in a directory leaves it slower to
+// rename in again (it keeps the room its old names took), so a renamer
+// timed after another gets one of its own.
+QByteArray freshDirectoryOfEmptyFiles(const char* label, std::int64_t count);
 // Makes path the current directory, or ends the benchmark saying why.
 void enterDirectory(const QByteArray& path);
 // readdir + statx + getxattr over path: the least a listing with attributes

@@ -2,7 +2,8 @@
 // from its construction until the first listing is drawn, and from a click on
 // "Start Renaming" until the list shows the renamed files. Each against the
 // system calls it cannot do without, and the renaming also against Debian's
-// perl rename and mmv renaming the same files, all in the same run.
+// perl rename and mmv renaming the same files, all in the same run, each
+// renamer in a directory of its own made the same way.
 #include "app/Marquent.h"
 #include "app/MemoryUse.h"
 #include "bench/support/BenchSupport.h"
@@ -73,20 +74,12 @@ std::size_t countStartingWith(const QByteArray& path, const char* prefix) {
     return count;
 }
 
-// Gives every renamed file its old prefix back, so each renamer starts from
-// the same directory. Returns how many renames failed.
-std::size_t restoreOldNames(const QByteArray& path) {
-    const NameList names = namesIn(path);
-    std::size_t failures = 0;
-    const std::size_t prefixLength = std::strlen(kNewPrefix);
-    char old[512];
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!std::string_view(names[i]).starts_with(kNewPrefix))
-            continue;
-        std::snprintf(old, sizeof old, "%s%s", kOldPrefix, names[i] + prefixLength);
-        failures += ::renameat2(AT_FDCWD, names[i], AT_FDCWD, old, RENAME_NOREPLACE) != 0;
-    }
-    return failures;
+// Each renamer starts in a directory of count files made anew, as the
+// current directory.
+QByteArray freshDirectory(std::int64_t count) {
+    const QByteArray path = bench::freshDirectoryOfEmptyFiles("window", count);
+    bench::enterDirectory(path);
+    return path;
 }
 
 // The floor of a renaming run: one renameat2 per file, the pairs the window
@@ -223,18 +216,18 @@ std::string namesAsLines(const QByteArray& path) {
     return lines;
 }
 
-// Times one peer renaming every file to the new prefix, checks it did, and
-// puts the old names back.
+// Times one peer renaming every file of a directory of its own to the new
+// prefix, and checks it did.
 void timePeer(const char* label, const char* program, std::vector<const char*> argv,
-              const std::string& input, const QByteArray& path, std::int64_t count,
-              double windowSeconds) {
+              bool namesOnInput, std::int64_t count, double windowSeconds) {
     if (!onPath(program)) {
         std::printf("%s: not installed\n", program);
         return;
     }
+    const QByteArray path = freshDirectory(count);
+    const std::string input = namesOnInput ? namesAsLines(path) : std::string();
     const double elapsed = peerSeconds(std::move(argv), input);
     const std::size_t renamed = countStartingWith(path, kNewPrefix);
-    restoreOldNames(path);
     if (elapsed < 0 || renamed != std::size_t(count)) {
         std::printf("%s_failed: renamed %zu of %lld\n", label, renamed,
                     static_cast<long long>(count));
@@ -242,6 +235,7 @@ void timePeer(const char* label, const char* program, std::vector<const char*> a
     }
     bench::figure((std::string(label) + "_s").c_str(), elapsed);
     bench::figure((std::string("ratio_vs_") + label).c_str(), windowSeconds / elapsed);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -252,17 +246,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const std::int64_t count = bench::countArgument(argc, argv, 1'000'000);
-    const QByteArray path = bench::directoryOfEmptyFiles("window", count);
-    bench::enterDirectory(path);
-    restoreOldNames(path);     // a run that was cut short leaves new names behind
+
+    const QByteArray path = freshDirectory(count);
     bench::listingFloor(path); // warm the caches for every measurement
     const double listingFloor = bench::seconds([&] { bench::listingFloor(path); });
-
     const WindowFigures window = timeWindow(path, count);
-    restoreOldNames(path);
+
+    freshDirectory(count);
     std::size_t floorFailures = 0;
     const double renameFloor = renameLoopSeconds(path, floorFailures);
-    restoreOldNames(path);
 
     std::printf("files: %lld\n", static_cast<long long>(count));
     std::printf("listed: %d\n", window.listed);
@@ -276,10 +268,9 @@ int main(int argc, char** argv) {
     bench::figure("ratio_window_rename", window.renaming / renameFloor);
     std::fflush(stdout);
 
-    const std::string names = namesAsLines(path);
-    timePeer("perl_rename", "rename", {"rename", "s/^file_/New_Filename_/"}, names, path, count,
+    timePeer("perl_rename", "rename", {"rename", "s/^file_/New_Filename_/"}, true, count,
              window.renaming);
-    timePeer("mmv", "mmv", {"mmv", "file_*", "New_Filename_#1"}, {}, path, count, window.renaming);
+    timePeer("mmv", "mmv", {"mmv", "file_*", "New_Filename_#1"}, false, count, window.renaming);
     bench::figure("peak_rss_mb", window.peakRssMb);
     return 0;
 }
