@@ -15,6 +15,10 @@ namespace {
 constexpr int kProgressEvery = 20;
 // Runs smaller than this look their files up on the caller's thread alone.
 constexpr std::size_t kFilesWorthThreads = 2048;
+// Lookups of names a directory does not hold wait on each other past about
+// this many threads (a million files, 15 cores: 1.7 to 2.0 s with 8 or 10
+// threads, 2.4 to 2.9 s with 15).
+constexpr unsigned kMostLookupThreads = 8;
 
 // A new name must stay a plain name in this directory: a "/" would move the
 // file elsewhere, and "." or ".." are not files.
@@ -154,8 +158,11 @@ void RenameRun::recordRun(std::vector<RenameStep> plan) {
 // skip that search of the directory.
 void RenameRun::recordFiles() {
     const std::size_t rows = record_.size();
-    const unsigned workers = rows < kFilesWorthThreads ? 0 : listingThreads();
+    unsigned workers = rows < kFilesWorthThreads ? 0 : listingThreads();
+    // Looked up on the caller's thread, the new names would cost what they save.
     const bool lookAhead = workers > 0 && looksUpLocally(directory_.fd());
+    if (lookAhead)
+        workers = std::min(workers, kMostLookupThreads);
     AheadReader<FileIdentity> reader(rows, workers, [&](std::size_t row, FileIdentity& file) {
         const auto current = record_.name(std::uint32_t(row), NameSlot::Current);
         file = fileAt(directory_.fd(), current).valueOr({});

@@ -51,6 +51,9 @@ void fillWithEmptyFiles(const QByteArray& path, std::int64_t count) {
             throw std::runtime_error("cannot create a benchmark file");
         ::close(fd);
     }
+    // Written out now, so no renamer is timed while the kernel writes back
+    // a million new files.
+    ::syncfs(dirFd);
     ::close(dirFd);
 }
 
