@@ -3,6 +3,7 @@
 #include "app/RenameJournal.h"
 #include "filetimes/FileDates.h"
 #include "platform/AheadReader.h"
+#include "platform/BackgroundLoop.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
@@ -152,25 +153,32 @@ void RenameRun::recordRun(std::vector<RenameStep> plan) {
 }
 
 // The file each row of the record names now: one status call per file,
-// spread over worker threads as the listing's are. On a local volume the
-// workers look each new name up as well: the kernel keeps the answer that
-// no file holds it, so the renames, which take the directory one at a time,
-// skip that search of the directory.
+// spread over worker threads as the listing's are.
 void RenameRun::recordFiles() {
     const std::size_t rows = record_.size();
-    unsigned workers = rows < kFilesWorthThreads ? 0 : listingThreads();
-    // Looked up on the caller's thread, the new names would cost what they save.
-    const bool lookAhead = workers > 0 && looksUpLocally(directory_.fd());
-    if (lookAhead)
-        workers = std::min(workers, kMostLookupThreads);
+    const unsigned workers = rows < kFilesWorthThreads ? 0 : listingThreads();
     AheadReader<FileIdentity> reader(rows, workers, [&](std::size_t row, FileIdentity& file) {
         const auto current = record_.name(std::uint32_t(row), NameSlot::Current);
         file = fileAt(directory_.fd(), current).valueOr({});
-        if (lookAhead)
-            (void)fileAt(directory_.fd(), record_.name(std::uint32_t(row), NameSlot::New));
     });
     for (std::size_t row = 0; row < rows; ++row)
         record_.setFile(std::uint32_t(row), reader.next());
+}
+
+// On a local volume, workers look each new name up while the run makes its
+// plan: the kernel keeps the answer that no file holds it, so the renames,
+// which take the directory one at a time, skip that search of the
+// directory. On the caller's thread alone they would cost what they save.
+void RenameRun::lookUpNewNames(const std::vector<bool>& moves,
+                               const std::function<void()>& meanwhile) const {
+    const std::size_t rows = moves.size();
+    const bool worthIt = rows >= kFilesWorthThreads && looksUpLocally(directory_.fd());
+    BackgroundLoop lookups(
+        worthIt ? rows : 0, std::min(listingThreads(), kMostLookupThreads), [&](std::size_t index) {
+            if (moves[index])
+                (void)fileAt(directory_.fd(), encodeFileName(UndoDest.text(index)));
+        });
+    meanwhile();
 }
 
 // Before the first rename. Without a directory of its own (the listing could
@@ -211,9 +219,13 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
         std::vector<bool> moves(entries);
         for (std::size_t index = 0; index < entries; ++index)
             moves[index] = renames(index);
-        recordRun(planRenames({entries, [&](std::size_t i) { return UndoSource.utf8(i); },
-                               [&](std::size_t i) { return UndoDest.utf8(i); },
-                               [&](std::size_t i) { return bool(moves[i]); }}));
+        std::vector<RenameStep> plan;
+        lookUpNewNames(moves, [&] {
+            plan = planRenames({entries, [&](std::size_t i) { return UndoSource.utf8(i); },
+                                [&](std::size_t i) { return UndoDest.utf8(i); },
+                                [&](std::size_t i) { return bool(moves[i]); }});
+        });
+        recordRun(std::move(plan));
         writeJournalOrSay();
 
         const QString date1 = controls_.headerCreationDate();

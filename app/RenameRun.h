@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class RenameRun {
@@ -48,6 +49,8 @@ private:
     bool renames(std::size_t index) const;
     void recordRun(std::vector<RenameStep> plan);
     void recordFiles();
+    void lookUpNewNames(const std::vector<bool>& moves,
+                        const std::function<void()>& meanwhile) const;
     void writeJournalOrSay();
     void dropJournalUnlessParked();
     // The header dates and attributes of the file at index of the pairs.

@@ -241,6 +241,31 @@ TEST_F(RenamingTest, ProgressEveryTwentyFilesDrawnOnceAFrame) {
     }
 }
 
+// Runs of thousands look their files and new names up on worker threads: a
+// chain through every file still moves each one, and undo takes it back.
+TEST_F(RenamingTest, AChainThroughThousandsOfFilesMovesEachAndUndoes) {
+    constexpr int kFiles = 3000;
+    const auto name = [](int i) { return "f" + QByteArray::number(i).rightJustified(4, '0'); };
+    for (int i = 0; i < kFiles; ++i)
+        dir.touch(name(i), name(i));
+    const QMap<QByteArray, QByteArray> before = contents();
+    bench.ListRefresh();
+    ASSERT_EQ(bench.LastIndex(), kFiles - 1);
+    QMap<QByteArray, QByteArray> expected; // new name -> content
+    for (std::int32_t p = 0; p < kFiles; ++p) {
+        const QByteArray current = encodeFileName(*list.SourceName(p));
+        const int number = current.mid(1).toInt();
+        const QByteArray next = number + 1 < kFiles ? name(number + 1) : QByteArray("caf\xc3\xa9");
+        list.DesChange(p, decodeFileName(next));
+        expected[next] = current;
+    }
+    bench.RenameFiles();
+    EXPECT_EQ(contents(), expected);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char(';')).toStdString();
+    bench.RestoreNames();
+    EXPECT_EQ(contents(), before);
+}
+
 TEST_F(RenamingTest, EventsDuringTheRunDoNotChangeWhichFileGetsWhichName) {
     for (int i = 0; i < 45; ++i)
         dir.touch("f" + QByteArray::number(i), "f" + QByteArray::number(i));
