@@ -1,12 +1,17 @@
 #include "app/FileListing.h"
 
 #include "app/RowBuilder.h"
+#include "app/RowsOnWorkers.h"
 #include "app/StreamingFind.h"
 #include "platform/FileAttributes.h"
+#include "platform/LinuxPlatform.h"
 
 #include <optional>
 
 namespace {
+
+// Past four threads the rows come no faster than the listing reads entries.
+constexpr unsigned kMostRowThreads = 4;
 
 const QString kSearchTitle = QStringLiteral("Search");
 const QString kNamesPrompt = QStringLiteral("Search current filename list for :");
@@ -50,8 +55,7 @@ void FileListing::ListRefresh() {
         // before the new rows are in.
         list_.takeRows(RowWriter());
         std::int32_t last = -1;
-        RowBuilder builder;
-        RowWriter rows;
+        RowsOnWorkers rows(std::min(listingThreads(), kMostRowThreads));
         auto opened = platform_.openDirectory(platform_.currentDirectory());
         // A directory that cannot be opened lists as empty.
         directory_ = opened ? std::move(opened).value() : DirHandle();
@@ -65,13 +69,13 @@ void FileListing::ListRefresh() {
             if (!passesTypeFilter(entry.name, TypeFilter))
                 return true;
             ++last;
-            builder.addRow(rows, entry);
+            rows.add(entry);
             return last + 1 < maxRows;
         });
         if (const QString zeros = zerosForLastIndex(last); !zeros.isEmpty())
             controls_.setZeros(zeros);
         // No rows at all: the list shows one empty row and lists nothing.
-        list_.takeRows(std::move(rows));
+        list_.takeRows(rows.finish());
     }
     if (LastIndex() >= 0)
         generation_.Generate();

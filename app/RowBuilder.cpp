@@ -1,6 +1,6 @@
 #include "app/RowBuilder.h"
 
-RowBuilder::RowBuilder() : dates_(systemDateText()), locale_(QLocale::system()) {}
+RowBuilder::RowBuilder() : dates_(QLocale::system()), locale_(QLocale::system()) {}
 
 void RowBuilder::addRow(RowWriter& rows, const DirEntry& entry) {
     if (!entry.creation || !entry.modified || !entry.size) {

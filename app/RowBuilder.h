@@ -2,7 +2,7 @@
 // Writes the list's row of one file, the same for the listing and the
 // search: the creation and modified dates in the general form, the name,
 // the size with the user's digit grouping. Its caches make a million rows
-// cheap, so keep one builder per listing.
+// cheap, so keep one builder per listing, and one per thread.
 #include "filelist/RowWriter.h"
 #include "filetimes/DateText.h"
 #include "filetimes/DateTimeValue.h"
@@ -18,7 +18,7 @@ public:
     void addRow(RowWriter& rows, const DirEntry& entry);
 
 private:
-    DateTextFormat& dates_;
+    DateTextFormat dates_;
     LocalTimeConverter times_;
     QLocale locale_;
 };

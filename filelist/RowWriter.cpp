@@ -10,3 +10,12 @@ void RowWriter::append(const Fields& fields) {
         columns_[k].append(fields[k]);
     ++rows_;
 }
+
+void RowWriter::appendRowsOf(const RowWriter& other) {
+    for (std::size_t row = 0; row < other.rows_; ++row) {
+        Fields fields;
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            fields[k] = other.columns_[k].utf8(row);
+        append(fields);
+    }
+}

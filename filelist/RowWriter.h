@@ -17,6 +17,8 @@ public:
 
     explicit RowWriter(std::size_t expectedRows = 0);
     void append(const Fields& fields);
+    // Every row of other after the rows written so far.
+    void appendRowsOf(const RowWriter& other);
     std::size_t size() const { return rows_; }
 
 private:

@@ -36,7 +36,7 @@ CivilDateTime civilOf(const QDateTime& dt) {
 
 DateTextFormat::DateTextFormat(const QLocale& locale)
     : locale_(locale), shortDate_(withFullYear(locale.dateFormat(QLocale::ShortFormat))),
-      longTime_(withoutZone(locale.timeFormat(QLocale::LongFormat))), timeCache_(86400) {
+      longTime_(withoutZone(locale.timeFormat(QLocale::LongFormat))) {
     const QString shortTime = withoutZone(locale.timeFormat(QLocale::ShortFormat));
     const QStringList dates = {shortDate_, locale.dateFormat(QLocale::ShortFormat),
                                locale.dateFormat(QLocale::LongFormat)};
@@ -64,7 +64,10 @@ QString DateTextFormat::general(DateTimeValue value) {
     const QString& date = dayText(day, civil);
     if (second == 0)
         return date;
-    QString& time = timeCache_[size_t(second)];
+    std::vector<QString>& hour = timeCache_[std::size_t(civil.hour)];
+    if (hour.empty())
+        hour.resize(3600);
+    QString& time = hour[std::size_t(second % 3600)];
     if (time.isEmpty())
         time = locale_.toString(QTime(civil.hour, civil.minute, civil.second), longTime_);
     QString result;

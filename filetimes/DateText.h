@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +32,9 @@ private:
     QString longTime_;
     QStringList parsePatterns_;
     std::unordered_map<std::int64_t, QString> dayCache_;
-    std::vector<QString> timeCache_; // by second of the day, filled on use
+    // By second of the day, an hour at a time as it is first used: a
+    // formatter per thread costs little when the files span a few hours.
+    std::array<std::vector<QString>, 24> timeCache_;
 };
 
 // The process's formatter, made on first use from the system locale.
