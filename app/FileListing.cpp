@@ -10,7 +10,8 @@
 
 namespace {
 
-// Past four threads the rows come no faster than the listing reads entries.
+// A few threads: row texts cost far less than reading the entries, which has
+// workers of its own (2, 4 and 8 measured alike at a million files).
 constexpr unsigned kMostRowThreads = 4;
 
 const QString kSearchTitle = QStringLiteral("Search");
