@@ -282,10 +282,6 @@ bool isSpecialEntry(int dirFd, const char* name, const FileStatus& status) {
            isSpecialType(own.stx_mode);
 }
 
-bool isDotOrDotDot(const char* name) {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
 // What a file dialog needs to know of an entry's type, from the type the
 // directory gives; status calls only for a link or an unknown type.
 struct FolderEntryType {
@@ -443,25 +439,10 @@ Result<QStringList> LinuxPlatform::subdirectories(const QString& directory) cons
         return opened.error();
     DIR* dir = opened->get();
     QStringList names;
-    int error = 0;
-    for (;;) {
-        errno = 0;
-        const dirent* item = ::readdir(dir);
-        if (!item) {
-            error = errno;
-            break;
-        }
-        if (isDotOrDotDot(item->d_name))
-            continue;
-        bool isDirectory = item->d_type == DT_DIR;
-        if (item->d_type == DT_LNK || item->d_type == DT_UNKNOWN) {
-            struct statx info;
-            isDirectory = ::statx(::dirfd(dir), item->d_name, 0, STATX_TYPE, &info) == 0 &&
-                          S_ISDIR(info.stx_mode);
-        }
-        if (isDirectory)
-            names.append(decodeFileName(item->d_name));
-    }
+    const int error = readEachEntry(dir, [&](const dirent& item) {
+        if (folderEntryType(::dirfd(dir), item.d_name, item.d_type).directory)
+            names.append(decodeFileName(item.d_name));
+    });
     if (error != 0)
         return PlatformError::fromErrno(error);
     return names;
@@ -481,33 +462,26 @@ Result<std::vector<FolderEntry>> LinuxPlatform::folderEntries(
         FolderEntry entry;
     };
     std::vector<Kept> kept;
-    for (;;) {
-        errno = 0;
-        const dirent* item = ::readdir(dir);
-        if (!item) {
-            if (errno != 0)
-                return PlatformError::fromErrno(errno);
-            break;
-        }
-        const char* name = item->d_name;
-        if (isDotOrDotDot(name))
-            continue;
-        const FolderEntryType type = folderEntryType(fd, name, item->d_type);
+    const int error = readEachEntry(dir, [&](const dirent& item) {
+        const char* name = item.d_name;
+        const FolderEntryType type = folderEntryType(fd, name, item.d_type);
         if (!type.reachable)
-            continue;
+            return;
         FolderEntry entry{decodeFileName(name), type.directory, name[0] == '.', false};
         if (!wanted(entry.name, entry.directory))
-            continue;
+            return;
         if (type.storesAttributes) {
             std::optional<DosAttrib> stored;
             if (readReachableDosAttrib((xattrPrefix + name).constData(), stored) != 0)
-                continue;
+                return;
             const std::uint32_t bits = stored ? stored->attributes : 0;
             entry.hidden = entry.hidden || (bits & FileAttribute::Hidden);
             entry.system = bits & FileAttribute::System;
         }
         kept.push_back({QByteArray(name), std::move(entry)});
-    }
+    });
+    if (error != 0)
+        return PlatformError::fromErrno(error);
     std::sort(kept.begin(), kept.end(),
               [](const Kept& a, const Kept& b) { return comesFirstInNameOrder(a.raw, b.raw); });
     std::vector<FolderEntry> entries;

@@ -57,21 +57,25 @@ bool comesFirstInNameOrder(QByteArrayView a, QByteArrayView b) {
     return comesFirst({keyA.data(), keyA.size()}, a, {keyB.data(), keyB.size()}, b);
 }
 
-DirectoryNames readNamesInOrder(DIR* dir) {
-    DirectoryNames result;
+int readEachEntry(DIR* dir, const std::function<void(const dirent& entry)>& visit) {
     for (;;) {
         errno = 0;
         const dirent* item = ::readdir(dir);
-        if (!item) {
-            result.error = errno;
-            break;
-        }
+        if (!item)
+            return errno;
         const char* name = item->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-        result.offsets.push_back(std::uint32_t(result.buffer.size()));
-        result.buffer.append(name, qsizetype(std::strlen(name) + 1));
+        visit(*item);
     }
+}
+
+DirectoryNames readNamesInOrder(DIR* dir) {
+    DirectoryNames result;
+    result.error = readEachEntry(dir, [&](const dirent& item) {
+        result.offsets.push_back(std::uint32_t(result.buffer.size()));
+        result.buffer.append(item.d_name, qsizetype(std::strlen(item.d_name) + 1));
+    });
 
     // Keys built once into one buffer. Most comparisons are settled by a
     // packed prefix of each key taken after the part all names share (photo_,

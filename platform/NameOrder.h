@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <cstdint>
 #include <dirent.h>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,10 @@ void appendNameOrderKey(QByteArrayView name, std::vector<char16_t>& keys);
 bool comesFirst(std::u16string_view keyA, QByteArrayView a, std::u16string_view keyB,
                 QByteArrayView b);
 bool comesFirstInNameOrder(QByteArrayView a, QByteArrayView b);
+
+// Calls visit with each entry of an open directory in the order readdir
+// gives them, "." and ".." left out. Returns errno of a failed read, or 0.
+int readEachEntry(DIR* dir, const std::function<void(const dirent& entry)>& visit);
 
 // The names of an open directory, "." and ".." left out, in name order.
 struct DirectoryNames {
