@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <initializer_list>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -69,25 +70,26 @@ Result<DirectoryIdentity> identityOf(int directoryFd) {
     return DirectoryIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
 }
 
-bool keepsFileNumbers(int directoryFd) {
-    constexpr long kFat = 0x4d44, kExfat = 0x2011BAB0, kFuse = 0x65735546;
+namespace {
+// Volume kinds as fstatfs names them.
+constexpr long kFat = 0x4d44, kExfat = 0x2011BAB0, kFuse = 0x65735546, kNfs = 0x6969, kSmb = 0x517B,
+               kCifs = 0xFF534D42, kSmb2 = 0xFE534D42, kNinePee = 0x01021997, kCeph = 0x00C36400;
+
+// Whether the directory's volume is known and none of the kinds given.
+bool isNoneOf(int directoryFd, std::initializer_list<long> kinds) {
     struct statfs volume {};
     if (::fstatfs(directoryFd, &volume) != 0)
         return false;
-    return volume.f_type != kFat && volume.f_type != kExfat && volume.f_type != kFuse;
+    return std::find(kinds.begin(), kinds.end(), long(volume.f_type)) == kinds.end();
+}
+} // namespace
+
+bool keepsFileNumbers(int directoryFd) {
+    return isNoneOf(directoryFd, {kFat, kExfat, kFuse});
 }
 
 bool looksUpLocally(int directoryFd) {
-    constexpr long kNfs = 0x6969, kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42,
-                   kFuse = 0x65735546, kNinePee = 0x01021997, kCeph = 0x00C36400;
-    struct statfs volume {};
-    if (::fstatfs(directoryFd, &volume) != 0)
-        return false;
-    for (const long remote : {kNfs, kSmb, kCifs, kSmb2, kFuse, kNinePee, kCeph}) {
-        if (volume.f_type == remote)
-            return false;
-    }
-    return true;
+    return isNoneOf(directoryFd, {kNfs, kSmb, kCifs, kSmb2, kFuse, kNinePee, kCeph});
 }
 
 Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name) {
