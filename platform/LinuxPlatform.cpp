@@ -457,11 +457,7 @@ Result<std::vector<FolderEntry>> LinuxPlatform::folderEntries(
     DIR* dir = opened->get();
     const int fd = ::dirfd(dir);
     const QByteArray xattrPrefix = attributePrefixFor(fd);
-    struct Kept {
-        QByteArray raw;
-        FolderEntry entry;
-    };
-    std::vector<Kept> kept;
+    std::vector<FolderEntry> entries;
     const int error = readEachEntry(dir, [&](const dirent& item) {
         const char* name = item.d_name;
         const FolderEntryType type = folderEntryType(fd, name, item.d_type);
@@ -478,16 +474,10 @@ Result<std::vector<FolderEntry>> LinuxPlatform::folderEntries(
             entry.hidden = entry.hidden || (bits & FileAttribute::Hidden);
             entry.system = bits & FileAttribute::System;
         }
-        kept.push_back({QByteArray(name), std::move(entry)});
+        entries.push_back(std::move(entry));
     });
     if (error != 0)
         return PlatformError::fromErrno(error);
-    std::sort(kept.begin(), kept.end(),
-              [](const Kept& a, const Kept& b) { return comesFirstInNameOrder(a.raw, b.raw); });
-    std::vector<FolderEntry> entries;
-    entries.reserve(kept.size());
-    for (Kept& each : kept)
-        entries.push_back(std::move(each.entry));
     return entries;
 }
 

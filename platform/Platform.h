@@ -66,9 +66,9 @@ public:
     // in the file system's order. Known from the entry types the directory
     // gives, so only links and entries of unknown type need a status call.
     virtual Result<QStringList> subdirectories(const QString& directory) const = 0;
-    // The entries of a directory in name order, from one read of it, as a
-    // file dialog lists them. Whether an entry is a directory comes from the
-    // entry types, as for subdirectories(); the stored attributes are read
+    // The entries of a directory in the file system's order, from one read
+    // of it, as a file dialog lists them (the dialog sorts them its own way). Whether an entry is a
+    // directory comes from the entry types, as for subdirectories(); the stored attributes are read
     // only for the entries wanted(name, directory) keeps, so the files of a
     // type nobody asked for cost nothing but their names. An entry that
     // cannot be reached (gone, or in a directory that may not be searched)
