@@ -46,7 +46,8 @@ void DirectoryList::pointAt(const QString& directory) {
         item->setData(kPathRole, path);
         ++depth;
     }
-    setCurrentRow(count() - 1);
+    directoryRow_ = count() - 1;
+    highlightDirectory();
 
     QStringList children = platform_.subdirectories(directory).valueOr({});
     QCollator collator;
@@ -56,6 +57,10 @@ void DirectoryList::pointAt(const QString& directory) {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, this);
         item->setData(kPathRole, joined(directory, name));
     }
+}
+
+void DirectoryList::highlightDirectory() {
+    setCurrentRow(directoryRow_);
 }
 
 QString DirectoryList::pathAt(int row) const {

@@ -12,6 +12,9 @@ public:
     DirectoryList(Platform& platform, QWidget* parent);
 
     void pointAt(const QString& directory);
+    // Highlights the pointed-at directory again, after another entry was
+    // picked but could not be entered.
+    void highlightDirectory();
     const QString& directory() const { return directory_; }
     // The full path of the entry at row.
     QString pathAt(int row) const;
@@ -29,4 +32,5 @@ protected:
 private:
     Platform& platform_;
     QString directory_;
+    int directoryRow_ = -1;
 };

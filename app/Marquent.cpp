@@ -305,6 +305,8 @@ void Marquent::changeDirectory(const QString& path) {
     leaveDirectory();
     if (const auto current = navigation_.enter(path))
         showDirectory(*current);
+    else
+        dirList->highlightDirectory();
 }
 
 void Marquent::driveChanged(int index) {

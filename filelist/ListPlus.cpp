@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <initializer_list>
 
 using namespace listlayout;
 
@@ -84,6 +85,10 @@ ListPlus::ListPlus(QWidget* parent)
     sBar_->setMousePointer(1);
     sBar_->installEventFilter(this);
     connect(sBar_, &RealvScroll::Change, this, &ListPlus::SBar_Change);
+    // Qt hands a disabled widget's mouse events to its parent, the surface,
+    // which would take them for a click on the row beside the bar.
+    for (QWidget* bar : std::initializer_list<QWidget*>{HScroll1_, sBar_})
+        bar->setAttribute(Qt::WA_NoMousePropagation);
 
     for (int i = 0; i < 2; ++i) {
         auto* picker = new CalanderForm(UserControl);

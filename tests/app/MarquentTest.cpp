@@ -193,29 +193,41 @@ TEST_F(MarquentTest, SelectTogglesTheDirectoryListAndDisablesUndo) {
 
 TEST_F(MarquentTest, DirectoryChangeListsTheNewDirectoryOrSaysItCannot) {
     dir.makeDir("sub");
-    dir.makeDir("locked");
+    dir.makeDir("sub/locked");
     dir.touch("sub/inner.txt");
     dir.touch("top.txt");
     open();
     window->Undo_Rename->setEnabled(true);
     const QString sub = dir.path() + QStringLiteral("/sub");
     DirectoryList* list = window->dirList;
-    int subRow = -1;
-    for (int row = 0; row < list->count(); ++row)
-        subRow = list->pathAt(row) == sub ? row : subRow;
-    ASSERT_GE(subRow, 0);
+    const auto rowOf = [&](const QString& path) {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->pathAt(row) == path)
+                return row;
+        return -1;
+    };
+    ASSERT_GE(rowOf(sub), 0);
     emit list->directoryClicked(sub);
     EXPECT_EQ(window->Dr->text(), sub);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("inner.txt")});
     EXPECT_FALSE(window->Undo_Rename->isEnabled());
 
-    const QString locked = dir.path() + QStringLiteral("/locked");
+    const QString locked = sub + QStringLiteral("/locked");
     platform.failOn(FaultyPlatform::Op::ChangeDirectory, locked, PlatformError::fromErrno(EACCES));
-    emit list->directoryClicked(locked);
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    ASSERT_TRUE(list->isVisible());
+    const QListWidgetItem* lockedEntry = list->item(rowOf(locked));
+    ASSERT_TRUE(lockedEntry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(lockedEntry).center());
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral(
                                "You don't currently have permission to access this folder...")});
     EXPECT_EQ(window->Dr->text(), sub);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("inner.txt")});
+    // The highlight shows the folder still listed, not the one refused.
+    EXPECT_EQ(list->currentRow(), rowOf(sub));
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->row(list->selectedItems().front()), rowOf(sub));
 }
 
 // The first click of a double click enters the directory and the list
@@ -513,6 +525,14 @@ TEST_F(MarquentTest, OnlyAClickOnARowAimsDeleteAndEveryOtherClickDisarmsIt) {
         pressDel();
         EXPECT_EQ(dir.names().size(), 3) << after;
     };
+
+    // Three files fit: the bar beside them is disabled, and a click on it
+    // goes through the window as the window system delivers it.
+    RealvScroll* bar = list->sBar();
+    ASSERT_FALSE(bar->isEnabled());
+    const QPoint onBar(bar->width() / 2, 18 + list->RowHeight() * 3 / 2);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, bar->mapTo(window.get(), onBar));
+    disarmed("a click on the disabled scroll bar");
 
     armedFor("inner2.jpg");
     QTest::mouseClick(list->SortButton(3), Qt::LeftButton);

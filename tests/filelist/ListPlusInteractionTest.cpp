@@ -250,3 +250,38 @@ TEST_F(ListPlusMouse, KeysGoToTheHost) {
     EXPECT_EQ(presses.at(0).at(0).toInt(), int('A'));
     EXPECT_EQ(list.model().GetArrayItem(), 0) << "keys move no row";
 }
+
+namespace {
+// A press and release on the vertical bar, beside a row, with the bar enabled
+// (more rows than fit) and disabled (all fit).
+struct BarClick {
+    const char* name;
+    int rows;
+    bool enabled;
+};
+
+class ListPlusBarClick : public ListPlusMouse, public testing::WithParamInterface<BarClick> {};
+
+} // namespace
+
+TEST_P(ListPlusBarClick, NeverReachesTheRowBesideIt) {
+    fill(GetParam().rows);
+    RealvScroll* bar = list.sBar();
+    ASSERT_EQ(bar->isEnabled(), GetParam().enabled);
+    QSignalSpy clicks(&list, &ListPlus::Click);
+    // Through the window, as the window system delivers it: the widget under
+    // the pointer gets it first.
+    const QPoint beside = bar->mapTo(list.window(), QPoint(bar->width() / 2, inSlot(2)));
+    QTest::mouseClick(list.window()->windowHandle(), Qt::LeftButton, {}, beside);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_FALSE(list.clickedPosition());
+    EXPECT_FALSE(list.model().currentShown());
+    EXPECT_FALSE(banded(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, ListPlusBarClick,
+                         testing::Values(BarClick{"Enabled", 30, true},
+                                         BarClick{"Disabled", 3, false}),
+                         [](const testing::TestParamInfo<BarClick>& info) {
+                             return std::string(info.param.name);
+                         });
