@@ -46,6 +46,9 @@ W* place(W* widget, const char* name, int x, int y, int w, int h, const QString&
 QComboBox* editableList(QWidget* parent, const QStringList& items, const QString& text) {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
+    // The box holds exactly the keys typed: an inline completion would turn
+    // "Del" into the Delete template or "Ca" into the Case mode.
+    box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setEditText(text);

@@ -124,6 +124,7 @@ void CalanderForm::build() {
     auto yearMonthBox = [&](const QString& name, int x, int width) {
         QComboBox* box = named(new QComboBox(c_.Calender), name);
         box->setEditable(true);
+        box->setCompleter(nullptr);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setGeometry(x, 6, width, 22);
         box->setFont(makeFont("Arial", 8.25, false));

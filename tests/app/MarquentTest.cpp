@@ -332,6 +332,96 @@ TEST_F(MarquentTest, TypingAnItemsTextAndEnterOrLeavingChoosesNothingOnlyTheList
     EXPECT_EQ(*window->list().DesName(0), QStringLiteral("a.txt"));
 }
 
+TEST_F(MarquentTest, NoEditableBoxOfTheWindowOrItsDialogsCompletes) {
+    window = std::make_unique<Marquent>(platform, &ui);
+    const QList<QComboBox*> boxes = window->findChildren<QComboBox*>();
+    int editable = 0;
+    for (const QComboBox* box : boxes) {
+        if (!box->isEditable())
+            continue;
+        ++editable;
+        EXPECT_EQ(box->completer(), nullptr) << box->objectName().toStdString();
+    }
+    // Text1, Text2, Zeros, Combo1, Text3 and each date picker's month and year.
+    EXPECT_GE(editable, 9);
+}
+
+// What a person types into a box is what runs: nothing completes it to an
+// item of the box's list.
+struct TypedCase {
+    const char* label;
+    const char* box;
+    const char* keys;
+    const char* then; // the button clicked afterwards, or nullptr for Enter
+    QStringList listed;
+    const char* newNameOfA; // new name of a.txt, or nullptr
+    QStringList messages;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class TypedBoxes : public MarquentTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedBoxes, HoldExactlyTheKeysTypedAndRunThem) {
+    const TypedCase& c = GetParam();
+    for (const char* name : {"a.txt", "b.jpg", "noext"})
+        dir.touch(name, name);
+    open();
+    auto* box = child<QComboBox>(c.box);
+    ASSERT_TRUE(box);
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    ASSERT_EQ(box->currentText(), QString()) << "emptied first";
+    QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.keys));
+    EXPECT_EQ(box->currentText(), QLatin1String(c.keys));
+    if (c.then)
+        QTest::mouseClick(child<QPushButton>(c.then), Qt::LeftButton);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), QLatin1String(c.keys));
+    EXPECT_EQ(listed(), c.listed);
+    if (c.newNameOfA) {
+        EXPECT_EQ(window->list().DesName(positionOf(QStringLiteral("a.txt"))),
+                  QLatin1String(c.newNameOfA));
+    }
+    EXPECT_EQ(ui.messages, c.messages);
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.jpg", "noext"}));
+    EXPECT_EQ(dir.read("a.txt"), "a.txt");
+}
+
+const QStringList kAllThree{QStringLiteral("a.txt"), QStringLiteral("b.jpg"),
+                            QStringLiteral("noext")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedBoxes,
+    ::testing::Values(
+        // A program named Del, started once, not the Delete template.
+        TypedCase{"BatchDel",
+                  "Text3",
+                  "Del",
+                  "Command3",
+                  kAllThree,
+                  nullptr,
+                  {QStringLiteral("Executable File Not Found...")}},
+        TypedCase{"PatternCa", "Text1", "Ca", "Command2", kAllThree, "Ca.txt", {}},
+        TypedCase{"PatternFile", "Text1", "file", "Command2", kAllThree, "file.txt", {}},
+        TypedCase{"TypeT",
+                  "Combo1",
+                  "*.t",
+                  nullptr,
+                  {QStringLiteral("a.txt"), QStringLiteral("noext")},
+                  nullptr,
+                  {}},
+        TypedCase{"TypeDotAlone", "Combo1", "*.", nullptr, {}, nullptr, {}},
+        TypedCase{
+            "ExtensionFromADot", "Text2", ".jpg", "Command2", kAllThree, "New_Filename_1.jpg", {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(MarquentTest, ARunDisablesWhatWouldStartAnotherOperationUntilItEnds) {
     dir.makeDir("other");
     for (int i = 0; i < 45; ++i)
