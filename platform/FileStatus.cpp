@@ -58,6 +58,31 @@ int readReachableDosAttrib(const char* path, std::optional<DosAttrib>& out) {
     return error == ENOENT || error == EACCES || error == ENOTDIR ? error : 0;
 }
 
+int readDosAttribBytes(const char* path, std::optional<QByteArray>& out) {
+    out.reset();
+    for (;;) {
+        const ssize_t size = ::getxattr(path, kDosAttribName, nullptr, 0);
+        if (size < 0)
+            return errno == ENODATA || errno == ENOTSUP ? 0 : errno;
+        QByteArray bytes(size, Qt::Uninitialized);
+        const ssize_t length = ::getxattr(path, kDosAttribName, bytes.data(), size_t(size));
+        if (length >= 0) {
+            bytes.truncate(length);
+            out = std::move(bytes);
+            return 0;
+        }
+        if (errno != ERANGE) // grown since the size was asked: ask again
+            return errno == ENODATA ? 0 : errno;
+    }
+}
+
+int restoreDosAttrib(const char* path, const std::optional<QByteArray>& bytes) {
+    const int result =
+        bytes ? ::setxattr(path, kDosAttribName, bytes->constData(), size_t(bytes->size()), 0)
+              : ::removexattr(path, kDosAttribName);
+    return result == 0 ? 0 : errno;
+}
+
 int writeDosAttrib(const char* path, const DosAttrib& info) {
     const QByteArray blob = packDosAttrib(info);
     return ::setxattr(path, kDosAttribName, blob.constData(), size_t(blob.size()), 0) == 0 ? 0

@@ -47,4 +47,9 @@ std::optional<DosAttrib> readDosAttrib(const char* path);
 // status call would fail; 0 otherwise, with out empty when nothing is stored.
 int readReachableDosAttrib(const char* path, std::optional<DosAttrib>& out);
 int writeDosAttrib(const char* path, const DosAttrib& info);
+// The record's bytes as stored (out empty where there is none; errno where
+// they cannot be read), and those bytes put back (no bytes: the record taken
+// away), so a change can be undone.
+int readDosAttribBytes(const char* path, std::optional<QByteArray>& out);
+int restoreDosAttrib(const char* path, const std::optional<QByteArray>& bytes);
 QByteArray baseNameOf(const QByteArray& path);

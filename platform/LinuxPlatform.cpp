@@ -66,13 +66,17 @@ bool lstatx(int dirFd, const QByteArray& path, struct statx& out) {
 
 // The kernel takes an extended attribute only on a file its caller may
 // write, so a read-only file's owner lends it the owner's write bit for the
-// write and takes it back.
-int writeDosAttribLendingWrite(const QByteArray& path, mode_t mode, const DosAttrib& info) {
+// change and takes it back.
+template <typename Change> int lendingWrite(const QByteArray& path, mode_t mode, Change change) {
     const bool lent = (mode & S_IWUSR) == 0 && ::chmod(path.constData(), mode | S_IWUSR) == 0;
-    const int error = writeDosAttrib(path.constData(), info);
+    const int error = change();
     if (lent)
         ::chmod(path.constData(), mode);
     return error;
+}
+
+int writeDosAttribLendingWrite(const QByteArray& path, mode_t mode, const DosAttrib& info) {
+    return lendingWrite(path, mode, [&] { return writeDosAttrib(path.constData(), info); });
 }
 
 // Without the no-replace flag: link and unlink never replace either.
@@ -499,25 +503,39 @@ Status LinuxPlatform::setAttributes(const DirHandle& dir, const QString& name,
     if (!status)
         return status.status();
     attributes &= FileAttribute::Settable;
-    mode_t mode = status->info.stx_mode & 07777;
+    const mode_t mode = status->info.stx_mode & 07777;
     const bool readOnly = attributes & FileAttribute::ReadOnly;
-    const bool needsStore = (attributes & ~FileAttribute::ReadOnly) != 0 || status->stored;
+    const bool onlyReadOnly = (attributes & ~FileAttribute::ReadOnly) == 0;
+    mode_t newMode = mode;
+    if (readOnly)
+        newMode &= ~kWriteBits;
+    else if ((mode & kWriteBits) == 0)
+        newMode |= S_IWUSR;
 
     DosAttrib stored = status->stored.value_or(DosAttrib{});
     stored.attributes = attributes | (status->isDirectory() ? FileAttribute::Directory : 0);
+    // A first record holds the creation time the file shows now, so the
+    // file server and Wine show the same date as we do.
+    if (const std::int64_t created = status->creation().toNtTime(); !status->stored && created > 0)
+        stored.creationTime = std::uint64_t(created);
 
-    if (!readOnly && (mode & kWriteBits) == 0) {
-        if (::chmod(path.constData(), mode | S_IWUSR) != 0)
-            return Status::fromErrno(errno);
-        mode |= S_IWUSR;
-    }
+    // The record goes first, while the file can still take it, and the mode
+    // changes only once it is in: a failure leaves mode and record as they were.
+    std::optional<QByteArray> oldRecord;
+    const bool oldRecordRead = readDosAttribBytes(path.constData(), oldRecord) == 0;
     if (const int error = writeDosAttribLendingWrite(path, mode, stored)) {
         const bool unsupported = error == ENOTSUP || error == EOPNOTSUPP;
-        if (needsStore && !(unsupported && (attributes & ~FileAttribute::ReadOnly) == 0))
+        // Without a record the mode alone holds read-only and normal.
+        if (!(unsupported && onlyReadOnly))
             return Status::fromErrno(error);
     }
-    if (readOnly && (mode & kWriteBits) != 0 && ::chmod(path.constData(), mode & ~kWriteBits) != 0)
-        return Status::fromErrno(errno);
+    if (newMode != mode && ::chmod(path.constData(), newMode) != 0) {
+        const int error = errno;
+        if (oldRecordRead)
+            (void)lendingWrite(path, mode,
+                               [&] { return restoreDosAttrib(path.constData(), oldRecord); });
+        return Status::fromErrno(error);
+    }
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "support/FakeControls.h"
 #include "support/FaultyPlatform.h"
 #include "support/ListOrder.h"
+#include "support/NoXattrVolume.h"
 #include "support/RecordingUi.h"
 #include "support/TempDir.h"
 #include "support/WorkbenchRig.h"
@@ -114,6 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"readOnlySystemWithDate", true, false, true, false, true,
                       FileAttribute::ReadOnly | FileAttribute::System}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A file server mounted through FUSE may keep modes but no user attributes:
+// Hidden cannot be stored there, and the read-only file stays read-only.
+TEST_F(RenamingTest, AnAttributeTheVolumeCannotStoreIsSaidAndChangesNothing) {
+    NoXattrVolume volume;
+    if (!volume.skipReason.isEmpty())
+        GTEST_SKIP() << volume.skipReason.toStdString();
+    const QByteArray path = volume.nativePath() + "/f.txt";
+    ASSERT_TRUE(QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly));
+    ASSERT_EQ(::chmod(path.constData(), 0444), 0);
+    ASSERT_TRUE(platform.changeDirectory(volume.path()));
+    controls.hidden = true;
+    listAndRename();
+    EXPECT_EQ(ui.messages, QStringList{kOther});
+    struct stat info {};
+    ASSERT_EQ(::stat((volume.nativePath() + "/New_Filename_1.txt").constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0444));
+}
 
 TEST_F(RenamingTest, HeaderDatesReachTheFiles) {
     files({"f.txt"});

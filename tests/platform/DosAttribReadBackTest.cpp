@@ -98,4 +98,17 @@ TEST_F(DosAttribReadBack, OurOwnRecordReadsWithItsCreationTime) {
     EXPECT_EQ(fields, QStringLiteral("3 0x5 5 0x11 %1").arg(when.toNtTime()));
 }
 
+TEST_F(DosAttribReadBack, AFirstRecordCarriesTheCreationTimeShownBefore) {
+    dir.touch("first.txt");
+    const QString file = QStringLiteral("first.txt");
+    const FileStamp shown = platform.fileTimes(here, file)->creation;
+    ASSERT_TRUE(platform.setAttributes(here, file, FileAttribute::Hidden));
+    EXPECT_EQ(platform.fileTimes(here, file)->creation, FileStamp::fromNtTime(shown.toNtTime()));
+    QString skipReason;
+    const QString fields = unpack(record("first.txt"), skipReason);
+    if (fields.isEmpty())
+        GTEST_SKIP() << skipReason.toStdString();
+    EXPECT_EQ(fields, QStringLiteral("3 0x2 2 0x11 %1").arg(shown.toNtTime()));
+}
+
 } // namespace
