@@ -120,6 +120,9 @@ void Marquent::connectControls() {
 
     connect(ListPlus1, &ListPlus::Click, this, [this] { listClicked(); });
     connect(ListPlus1, &ListPlus::DblClick, this, [this] { listDoubleClicked(); });
+    // Del must act on the line the user sees: a key that moves it leaves no
+    // file named by an older click.
+    connect(ListPlus1, &ListPlus::currentMovedByKey, this, [this] { disarmDelete(); });
     connect(ListPlus1, &ListPlus::headerClicked, this,
             [this](int column) { headerClicked(column); });
     connect(DeleteFileMenu, &QAction::triggered, this, [this] { deleteClicked(); });

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -20,6 +21,9 @@ PicShow::PicShow(QWidget* parent)
     font.setPointSize(12);
     font.setBold(true);
     setFont(font);
+    // Without a frame the window manager may offer no way to close it, so
+    // the keys must reach it.
+    setFocusPolicy(Qt::StrongFocus);
     if (const QScreen* screen = this->screen())
         setGeometry(screen->geometry());
 }
@@ -32,6 +36,9 @@ void PicShow::showPicture(const QByteArray& fileContent) {
     source_ = reader.read(); // a null image when no reader can load it
     redraw();
     showMaximized();
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void PicShow::redraw() {
@@ -53,6 +60,15 @@ void PicShow::paintEvent(QPaintEvent*) {
 
 void PicShow::mousePressEvent(QMouseEvent*) {
     close();
+}
+
+void PicShow::keyPressEvent(QKeyEvent* event) {
+    // Alt+F4 too: a frameless tool window may not get the window manager's.
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close) ||
+        (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier))
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void PicShow::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
-// The full-screen picture preview: borderless, black, closed by a click.
+// The full-screen picture preview: borderless, black, closed by a click,
+// by Escape or by the keys that close a window.
 #include <QImage>
 #include <QWidget>
 
@@ -19,6 +20,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "filelist/ListPlus.h"
 
 #include "datepicker/CalanderForm.h"
+#include "filelist/ListKeys.h"
 #include "filelist/ListSurface.h"
 #include "filelist/TextCursor.h"
 #include "scrollbar/RealvScroll.h"
@@ -217,6 +218,7 @@ void ListPlus::REFscreen() {
         return;
     drawList(UserControl->picture(), style_, palette(),
              {model_, columns_, cSelect_, HScrollOffset(), sBar_->Value(), rowHeight_, listed_});
+    placeFocusLine();
     UserControl->update();
 }
 
@@ -359,9 +361,13 @@ void ListPlus::selectReleasedRow(double y) {
         forgetClickedRow();
         return;
     }
+    selectPosition(*position);
+}
+
+void ListPlus::selectPosition(std::int32_t position) {
     clickedPosition_ = position;
     // The model's signals redraw the list.
-    model_.setCurrentPosition(*position, !mSelect_);
+    model_.setCurrentPosition(position, !mSelect_);
     if (mSelect_)
         model_.toggleSelected(model_.currentRow());
 }
@@ -388,4 +394,63 @@ void ListPlus::surfaceKeyPress(const QKeyEvent& event) {
     emit KeyDown(event.key(), event.modifiers());
     if (const QString text = event.text(); !text.isEmpty())
         emit KeyPress(int(text.toUcs4().value(0)));
+    // With Ctrl, Alt or Shift a key is the host's alone.
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return;
+    switch (event.key()) {
+    case Qt::Key_Space:
+        clickByKey(false);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        clickByKey(true);
+        return;
+    default:
+        break;
+    }
+    if (const auto moved = listkeys::movedPosition(event.key(), keyPosition(), sBar_->Value(),
+                                                   wholeRowsShown(), model_.ItemTotal()))
+        moveCurrentByKey(*moved);
+}
+
+std::optional<std::int32_t> ListPlus::keyPosition() const {
+    if (!clickedPosition_ && !model_.currentShown())
+        return std::nullopt;
+    return std::clamp(model_.GetArrayItem(), 0, model_.ItemTotal());
+}
+
+int ListPlus::wholeRowsShown() const {
+    const int hidden = HScroll1_->isVisible() ? HScroll1_->height() : 0;
+    return listkeys::wholeRowsShown(UserControl->height() - hidden, rowHeight_);
+}
+
+void ListPlus::moveCurrentByKey(std::int32_t position) {
+    const qint32 first =
+        listkeys::firstShownFor(position, sBar_->Value(), wholeRowsShown(), sBar_->ValueMax());
+    if (first != sBar_->Value())
+        sBar_->setValue(first);
+    clickedPosition_.reset();
+    emit currentMovedByKey();
+    model_.setCurrentPosition(position, true);
+}
+
+void ListPlus::clickByKey(bool open) {
+    const std::int32_t position =
+        keyPosition().value_or(std::clamp(sBar_->Value(), 0, model_.ItemTotal()));
+    selectPosition(position);
+    emit Click();
+    if (open)
+        emit DblClick();
+}
+
+void ListPlus::placeFocusLine() {
+    const std::int32_t position =
+        keyPosition().value_or(std::clamp(sBar_->Value(), 0, model_.ItemTotal()));
+    const qint64 slot = qint64(position) - sBar_->Value();
+    if (slot < 0 || rowHeight_ <= 0) {
+        UserControl->setFocusLine({});
+        return;
+    }
+    const int top = kHeaderHeight + 1 + int(slot) * rowHeight_;
+    UserControl->setFocusLine(QRect(0, top, sBar_->x(), rowHeight_));
 }

@@ -116,6 +116,9 @@ signals:
     void DblClick();
     void KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
     void KeyPress(int KeyAscii);
+    // A key moved the current line: a row clicked before is no longer the
+    // one the host acts on.
+    void currentMovedByKey();
     // A header button was clicked; column 0..6.
     void headerClicked(int column);
     // A saved property was written: the holding window must be saved again.
@@ -138,8 +141,18 @@ private:
     void surfaceMouseMove(const QMouseEvent& event);
     void surfaceMouseRelease(const QMouseEvent& event);
     void selectReleasedRow(double y);
+    void selectPosition(std::int32_t position);
     void forgetClickedRow();
     void surfaceKeyPress(const QKeyEvent& event);
+    // The line keys act on: the current one once a click or a key made it,
+    // else none.
+    std::optional<std::int32_t> keyPosition() const;
+    void moveCurrentByKey(std::int32_t position);
+    void clickByKey(bool open);
+    int wholeRowsShown() const;
+    // Where the focus outline goes: the line keys act on, or the first
+    // shown one.
+    void placeFocusLine();
     // Scrolls the rows by the desktop's lines per notch through sBar.
     void surfaceWheel(const QWheelEvent& event);
 

@@ -21,4 +21,19 @@ bool ListSurface::fitPicture() {
 void ListSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
+    // Over the picture, not in it: the retained drawing stays the rows'.
+    if (hasFocus() && !focusLine_.isEmpty()) {
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(focusLine_.adjusted(0, 0, -1, -1));
+    }
+}
+
+void ListSurface::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ListSurface::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }

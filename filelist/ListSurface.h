@@ -13,10 +13,17 @@ public:
     // until drawn); false when the surface has no area to draw on.
     bool fitPicture();
     QImage& picture() { return picture_; }
+    // The line outlined while the surface has the focus; an empty rectangle
+    // outlines none.
+    void setFocusLine(const QRect& line) { focusLine_ = line; }
+    const QRect& focusLine() const { return focusLine_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage picture_;
+    QRect focusLine_;
 };

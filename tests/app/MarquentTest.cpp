@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -794,3 +795,44 @@ TEST_F(MarquentTest, APickedModifiedDateReachesEveryFileAndADirectoryChangeClear
 }
 
 } // namespace
+
+TEST_F(MarquentTest, TheKeyboardAloneOpensAPreviewClosesItAndDeletesAFile) {
+    for (const char* name : {"a.txt", "c.txt"})
+        dir.touch(name);
+    dir.touch("b.bmp", redBitmap());
+    open();
+    window->ListPlus1->setFocus(Qt::TabFocusReason);
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    ASSERT_EQ(QApplication::focusWidget(), window->ListPlus1->surface());
+    press(Qt::Key_Home);
+    while (window->list().GetArrayItem() != positionOf(QStringLiteral("b.bmp")))
+        press(Qt::Key_Down);
+    // Earlier windows' previews may still stand: this window's is the new one.
+    const QWidgetList before = QApplication::topLevelWidgets();
+    press(Qt::Key_Return);
+    QPointer<PicShow> preview;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<PicShow*>(top); shown && !before.contains(top))
+            preview = shown;
+    ASSERT_TRUE(preview && preview->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == preview; }));
+    EXPECT_EQ(preview->picture().pixelColor(preview->width() / 2, preview->height() / 2),
+              QColor(Qt::red));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preview || !preview->isVisible(); }));
+
+    // Enter aimed Delete at b.bmp; a move aims it at nothing until Space.
+    window->activateWindow();
+    window->ListPlus1->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() == window->ListPlus1->surface(); }));
+    press(Qt::Key_Down);
+    EXPECT_FALSE(window->DeleteFileMenu->isVisible());
+    press(Qt::Key_Delete);
+    EXPECT_EQ(dir.names().size(), 3);
+    press(Qt::Key_Up);
+    press(Qt::Key_Space);
+    EXPECT_EQ(window->DeleteFileMenu->text(), QStringLiteral("Delete ' b.bmp '..."));
+    press(Qt::Key_Delete);
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "c.txt"}));
+}

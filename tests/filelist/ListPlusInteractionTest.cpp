@@ -285,3 +285,117 @@ INSTANTIATE_TEST_SUITE_P(Bars, ListPlusBarClick,
                          [](const testing::TestParamInfo<BarClick>& info) {
                              return std::string(info.param.name);
                          });
+
+namespace {
+
+// A list longer than a page, with the focus on it as a Tab would put it.
+class ListPlusKeys : public ListPlusFixture {
+protected:
+    void SetUp() override {
+        ListPlusFixture::SetUp();
+        fill(100);
+        list.activateWindow();
+        list.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+        ASSERT_EQ(QApplication::focusWidget(), list.surface());
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // The lines drawn whole below the header.
+    int page() const { return (list.surface()->height() - 18) / list.RowHeight(); }
+    int outlined(int slot) {
+        const QColor outline = list.surface()->palette().color(QPalette::Highlight);
+        return count(list.surface()->grab().toImage(), QRect(0, rowTop(slot), 1, list.RowHeight()),
+                     outline);
+    }
+    qint32 current() const { return list.model().GetArrayItem(); }
+    qint32 firstShown() const { return list.sBar()->Value(); }
+};
+
+} // namespace
+
+TEST_F(ListPlusKeys, ArrowsPagesAndEndsMoveTheCurrentLineAndTheViewFollows) {
+    struct Step {
+        const char* name;
+        Qt::Key key;
+        std::function<qint32(int page)> position;
+        std::function<qint32(int page)> first;
+    };
+    const Step steps[] = {
+        {"first Down marks the first shown line", Qt::Key_Down, [](int) { return 0; },
+         [](int) { return 0; }},
+        {"Down", Qt::Key_Down, [](int) { return 1; }, [](int) { return 0; }},
+        {"Up", Qt::Key_Up, [](int) { return 0; }, [](int) { return 0; }},
+        {"Up at the top stays", Qt::Key_Up, [](int) { return 0; }, [](int) { return 0; }},
+        {"PgDn moves a page and scrolls to show it", Qt::Key_PageDown, [](int p) { return p; },
+         [](int) { return 1; }},
+        {"PgDn again", Qt::Key_PageDown, [](int p) { return 2 * p; }, [](int p) { return p + 1; }},
+        {"PgUp scrolls back to the line", Qt::Key_PageUp, [](int p) { return p; },
+         [](int p) { return p; }},
+        {"Down stays in view", Qt::Key_Down, [](int p) { return p + 1; }, [](int p) { return p; }},
+        {"End", Qt::Key_End, [](int) { return 99; }, [](int p) { return 99 - p + 1; }},
+        {"Down at the end stays", Qt::Key_Down, [](int) { return 99; },
+         [](int p) { return 99 - p + 1; }},
+        {"Home", Qt::Key_Home, [](int) { return 0; }, [](int) { return 0; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        press(step.key);
+        EXPECT_EQ(current(), step.position(page()));
+        EXPECT_TRUE(list.model().currentShown());
+        EXPECT_EQ(firstShown(), std::min(step.first(page()), list.sBar()->ValueMax()));
+    }
+}
+
+TEST_F(ListPlusKeys, TheLastLineIsInViewAfterEnd) {
+    press(Qt::Key_End);
+    const int slot = current() - firstShown();
+    EXPECT_GE(slot, 0);
+    EXPECT_LE(rowTop(slot) + list.RowHeight(), list.surface()->height()) << "drawn whole";
+}
+
+TEST_F(ListPlusKeys, SpaceClicksAndEnterOpensTheCurrentLine) {
+    QSignalSpy clicks(&list, &ListPlus::Click);
+    QSignalSpy opens(&list, &ListPlus::DblClick);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_FALSE(list.clickedPosition()) << "moving is no click";
+    EXPECT_EQ(clicks.count(), 0);
+    press(Qt::Key_Space);
+    EXPECT_EQ(list.clickedPosition(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(opens.count(), 0);
+    press(Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(opens.count(), 1);
+    EXPECT_EQ(list.clickedPosition(), 1);
+}
+
+TEST_F(ListPlusKeys, AMoveForgetsTheClickedLine) {
+    QSignalSpy moved(&list, &ListPlus::currentMovedByKey);
+    click(rowTop(3) + 4);
+    ASSERT_EQ(list.clickedPosition(), 3);
+    press(Qt::Key_Down);
+    EXPECT_EQ(current(), 4);
+    EXPECT_FALSE(list.clickedPosition());
+    EXPECT_EQ(moved.count(), 1);
+}
+
+TEST_F(ListPlusKeys, ModifiedKeysAndOtherKeysMoveNothing) {
+    press(Qt::Key_Down);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ControlModifier);
+    press(Qt::Key_F5);
+    EXPECT_EQ(current(), 0);
+}
+
+TEST_F(ListPlusKeys, TheFocusIsOutlinedOnTheCurrentLine) {
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    // The outline's left edge runs down the current line only.
+    EXPECT_GE(outlined(1), list.RowHeight() - 1);
+    EXPECT_EQ(outlined(3), 0);
+    list.surface()->clearFocus();
+    EXPECT_EQ(outlined(1), 0) << "no outline without the focus";
+}
