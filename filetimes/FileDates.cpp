@@ -1,10 +1,10 @@
 #include "FileDates.h"
 
 #include "filetimes/DateText.h"
-#include "platform/FileAttributes.h"
 
 #include <QDate>
 #include <array>
+#include <optional>
 
 DateTimeValue GetCreationDate(const Platform& platform, const DirHandle& dir,
                               const QString& fileName) {
@@ -16,22 +16,29 @@ DateTimeValue GetCreationDate(const Platform& platform, const DirHandle& dir,
 
 Result<bool> SetFileDates(Platform& platform, const DirHandle& dir, const QString& fileName,
                           const QString& creationText, const QString& modifiedText) {
+    // The owner sets the times of a read-only file as they are; its mode and
+    // stored attributes are left as they were.
     if (!platform.isNormalFile(dir, fileName))
         return false;
-    if (const Status cleared = platform.setAttributes(dir, fileName, FileAttribute::Normal);
-        !cleared)
-        return cleared.error();
 
+    // A time the system refuses (a read-only medium, another owner's file)
+    // is an error for the caller to say; a text that is no date sets nothing.
     bool lastAccepted = false;
+    std::optional<PlatformError> refused;
     const auto apply = [&](const QString& text, auto setter) {
         const auto value = dateTextValue(text);
         if (!value)
             return;
         const auto stamp = stampFromLocal(civilDateTime(*value));
-        lastAccepted = stamp && (platform.*setter)(dir, fileName, *stamp).ok();
+        const Status set = stamp ? (platform.*setter)(dir, fileName, *stamp) : Status();
+        lastAccepted = stamp && set.ok();
+        if (!set && !refused)
+            refused = set.error();
     };
     apply(modifiedText, &Platform::setModifiedTime);
     apply(creationText, &Platform::setCreationTime);
+    if (refused)
+        return *refused;
     return lastAccepted;
 }
 

@@ -11,10 +11,10 @@
 DateTimeValue GetCreationDate(const Platform& platform, const DirHandle& dir,
                               const QString& fileName);
 
-// Looks the file up as a normal file, clears its attributes, then sets the
-// modified and the creation time from whichever text is a date. The value is
-// whether the last time written was accepted; an error of the lookup's
-// attribute change reaches the caller.
+// Looks the file up as a normal file, then sets the modified and the
+// creation time from whichever text is a date, leaving its mode bits and
+// attributes as they are. The value is whether the last time written was
+// accepted; a time the system refuses is an error.
 Result<bool> SetFileDates(Platform& platform, const DirHandle& dir, const QString& fileName,
                           const QString& creationText, const QString& modifiedText);
 

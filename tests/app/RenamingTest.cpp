@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"onlyNormal", false, false, false, true, false, FileAttribute::Normal},
         AttributeCase{"none", false, false, false, false, false,
                       FileAttribute::ReadOnly | FileAttribute::Archive},
-        AttributeCase{"noneWithDate", false, false, false, false, true, FileAttribute::Normal},
+        AttributeCase{"noneWithDate", false, false, false, false, true,
+                      FileAttribute::ReadOnly | FileAttribute::Archive},
         AttributeCase{"readOnlySystemWithDate", true, false, true, false, true,
                       FileAttribute::ReadOnly | FileAttribute::System}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -158,8 +159,9 @@ TEST_F(RenamingTest, ALinkIsRenamedButNothingIsWrittenThroughIt) {
     controls.normal = true;
     controls.date2 = generalDateText(dateTimeValue({2020, 2, 3, 4, 5, 6}));
     listAndRename();
-    // Dates and attributes of the link row take the other-error path.
-    EXPECT_EQ(ui.messages, (QStringList{kOther, kOther}));
+    // The date goes on the link's own time; its attributes take the
+    // other-error path.
+    EXPECT_EQ(ui.messages, QStringList{kOther});
     struct stat st {};
     ASSERT_EQ(::lstat((dir.nativePath() + "/links/New_Filename_1.txt").constData(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));

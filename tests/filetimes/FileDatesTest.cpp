@@ -2,11 +2,13 @@
 
 #include "filetimes/DateText.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileStatus.h"
 #include "platform/LinuxPlatform.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 namespace {
 
@@ -51,12 +53,47 @@ TEST_F(FileDatesTest, ADateWithoutTimeIsLocalMidnight) {
     EXPECT_EQ(times().creation.seconds, localStamp({2022, 5, 6, 0, 0, 0}));
 }
 
-TEST_F(FileDatesTest, BothEmptyReturnsFalseAfterClearingAttributes) {
+TEST_F(FileDatesTest, BothEmptyReturnsFalseAndChangesNothing) {
     ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("f.txt"),
                                        FileAttribute::ReadOnly | FileAttribute::Archive));
     EXPECT_EQ(SetFileDates(platform, here, QStringLiteral("f.txt"), {}, {}).value(), false);
-    EXPECT_EQ(*platform.attributes(here, QStringLiteral("f.txt")), FileAttribute::Normal);
+    EXPECT_EQ(*platform.attributes(here, QStringLiteral("f.txt")),
+              FileAttribute::ReadOnly | FileAttribute::Archive);
     EXPECT_EQ(times().modified.seconds, kOld);
+}
+
+// The owner dates a read-only file as it stands: its mode and its stored
+// attributes stay; only the creation time in the record changes.
+TEST_F(FileDatesTest, AReadOnlyFileKeepsItsModeAndItsRecord) {
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("f.txt"),
+                                       FileAttribute::ReadOnly | FileAttribute::Archive));
+    const QByteArray path = dir.nativePath() + "/f.txt";
+    ASSERT_EQ(::chmod(path.constData(), 0444), 0);
+    const auto record = [&] { return readDosAttrib(path.constData()); };
+    const auto rawRecord = [&] {
+        QByteArray bytes(256, '\0');
+        const ssize_t n = ::getxattr(path.constData(), "user.DOSATTRIB", bytes.data(), 256);
+        return bytes.left(n < 0 ? 0 : n);
+    };
+    const auto mode = [&] {
+        struct stat st {};
+        ::stat(path.constData(), &st);
+        return st.st_mode & 07777;
+    };
+    const auto before = record();
+    const QByteArray rawBefore = rawRecord();
+    ASSERT_TRUE(before);
+
+    const CivilDateTime when{2024, 7, 14, 10, 20, 30};
+    EXPECT_EQ(SetFileDates(platform, here, QStringLiteral("f.txt"), {}, text(when)).value(), true);
+    EXPECT_EQ(times().modified.seconds, localStamp(when));
+    EXPECT_EQ(mode(), mode_t(0444));
+    EXPECT_EQ(rawRecord(), rawBefore);
+
+    EXPECT_EQ(SetFileDates(platform, here, QStringLiteral("f.txt"), text(when), {}).value(), true);
+    EXPECT_EQ(times().creation.seconds, localStamp(when));
+    EXPECT_EQ(mode(), mode_t(0444));
+    EXPECT_EQ(record()->attributes, before->attributes);
 }
 
 TEST_F(FileDatesTest, HiddenOrMissingFilesAreLeftAlone) {
