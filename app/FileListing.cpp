@@ -3,6 +3,7 @@
 #include "app/RowBuilder.h"
 #include "app/RowsOnWorkers.h"
 #include "app/StreamingFind.h"
+#include "common/ComposedText.h"
 #include "platform/FileAttributes.h"
 #include "platform/LinuxPlatform.h"
 
@@ -92,6 +93,7 @@ void FileListing::Search(SearchScope scope) {
     if (contents)
         busy.emplace(ui_);
     const QByteArray needle = text.toUtf8();
+    const QString composed = composedText(text);
     RowBuilder builder;
     RowWriter hits;
     const std::int32_t last = LastIndex();
@@ -104,7 +106,7 @@ void FileListing::Search(SearchScope scope) {
             controls_.setWindowCaption(QStringLiteral("Searching File ") + name);
             hit = !name.isEmpty() && fileHolds(platform_, dir, name, needle, searchPieceSize);
         } else {
-            hit = name.contains(text);
+            hit = composedText(name).contains(composed);
         }
         if (hit)
             builder.addRow(hits, entryOf(platform_, dir, name));
@@ -119,13 +121,13 @@ void FileListing::Search(SearchScope scope) {
 }
 
 void FileListing::setTypeFilter(const QString& boxText) {
-    TypeFilter = boxText.toUpper().remove(QStringLiteral("*."));
+    TypeFilter = composedText(boxText.toUpper().remove(QStringLiteral("*.")));
 }
 
 bool passesTypeFilter(const QString& name, const QString& typeFilter) {
     if (typeFilter == QStringLiteral("*"))
         return true;
-    return name.toUpper().indexOf(typeFilter) >= 1;
+    return composedText(name.toUpper()).indexOf(typeFilter) >= 1;
 }
 
 QString zerosForLastIndex(std::int32_t lastIndex) {

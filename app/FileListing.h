@@ -33,7 +33,8 @@ public:
     enum class SearchScope { FileNames, FileContents };
     void Search(SearchScope scope);
 
-    // The file-type box text as a filter: upper case, every "*." removed.
+    // The file-type box text as a filter: upper case, every "*." removed,
+    // composed as the names it is compared with.
     void setTypeFilter(const QString& boxText);
     const QString& typeFilter() const { return TypeFilter; }
 
@@ -54,8 +55,8 @@ private:
     Generation& generation_;
 };
 
-// Whether a name passes the filter: the filter occurs in the upper-cased name
-// from its second character on, or the filter is "*".
+// Whether a name passes the filter: the filter occurs in the upper-cased,
+// composed name from its second character on, or the filter is "*".
 bool passesTypeFilter(const QString& name, const QString& typeFilter);
 // The numbering width for the highest index of a listing; empty means unchanged.
 QString zerosForLastIndex(std::int32_t lastIndex);

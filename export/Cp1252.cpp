@@ -1,5 +1,7 @@
 #include "Cp1252.h"
 
+#include "common/ComposedText.h"
+
 #include <QChar>
 #include <array>
 
@@ -20,7 +22,9 @@ std::optional<quint8> cp1252Byte(char32_t codePoint) {
     return std::nullopt;
 }
 
-QByteArray toCp1252(QStringView text) {
+QByteArray toCp1252(QStringView input) {
+    // A letter written decomposed has its byte only once composed.
+    const QString text = composedText(input.toString());
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -8,5 +8,6 @@
 // The byte for a character, or nothing where code page 1252 lacks it.
 std::optional<quint8> cp1252Byte(char32_t codePoint);
 
-// One byte per character; a character the code page lacks becomes "?".
+// One byte per character of the composed text; a character the code page
+// lacks becomes "?".
 QByteArray toCp1252(QStringView text);

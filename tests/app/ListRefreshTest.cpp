@@ -42,11 +42,11 @@ class TypeFilterTest : public ListRefreshTest, public ::testing::WithParamInterf
 TEST_P(TypeFilterTest, KeepsNamesHoldingTheFilterFromTheSecondCharacter) {
     for (const char* file : GetParam().files)
         dir.touch(file);
-    bench.setTypeFilter(QLatin1String(GetParam().box));
+    bench.setTypeFilter(QString::fromUtf8(GetParam().box));
     bench.ListRefresh();
     QStringList expected;
     for (const char* name : GetParam().listed)
-        expected << QLatin1String(name);
+        expected << QString::fromUtf8(name);
     EXPECT_EQ(listedNames(), expected);
 }
 
@@ -59,7 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"startOfName", "TXT", {"TXT.DOC", ".TXT"}, {".TXT"}},
                       FilterCase{"everything", "*.*", {"a", "b.c", ".d"}, {".d", "a", "b.c"}},
                       FilterCase{"empty", "", {"a.txt", "b"}, {}},
-                      FilterCase{"starDotAlone", "*.", {"a.txt"}, {}}),
+                      FilterCase{"starDotAlone", "*.", {"a.txt"}, {}},
+                      // Composed and decomposed spellings of "è" are one filter.
+                      FilterCase{"composed",
+                                 "*.cr\xC3\xA8me",
+                                 {"a.cr\xC3\xA8me", "b.cre\xCC\x80me", "c.creme"},
+                                 {"a.cr\xC3\xA8me", "b.cre\xCC\x80me"}},
+                      FilterCase{"decomposed",
+                                 "*.CRE\xCC\x80ME",
+                                 {"a.cr\xC3\xA8me", "b.cre\xCC\x80me", "c.creme"},
+                                 {"a.cr\xC3\xA8me", "b.cre\xCC\x80me"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // No file to rename: left out as directories are. A link to one is a link.

@@ -98,25 +98,44 @@ struct NameCase {
 
 class FileNameSearch : public SearchTest, public ::testing::WithParamInterface<NameCase> {};
 
+// Names compare composed: "è" typed finds a name written with "e" and a
+// combining grave, and the other way round.
+const QByteArray kComposedName = "Cr\xC3\xA8me NFC.txt";
+const QByteArray kDecomposedName = "Cre\xCC\x80me NFD.txt";
+
 TEST_P(FileNameSearch, KeepsNamesHoldingTheTextCaseSensitively) {
-    listFiles({{"a.jpg", ""}, {"B.JPG", ""}, {"xJPGy", ""}, {"\xff-JPG", ""}});
+    listFiles({{"a.jpg", ""},
+               {"B.JPG", ""},
+               {"xJPGy", ""},
+               {"\xff-JPG", ""},
+               {kComposedName, ""},
+               {kDecomposedName, ""}});
     const QStringList before = cells();
     search(Scope::FileNames, GetParam().text);
     if (GetParam().hits.isEmpty()) {
         EXPECT_EQ(ui.messages, QStringList{kNoFiles});
         EXPECT_EQ(cells(), before);
-        EXPECT_EQ(bench.LastIndex(), 3);
+        EXPECT_EQ(bench.LastIndex(), 5);
     } else {
         EXPECT_TRUE(ui.messages.isEmpty());
         EXPECT_EQ(shown(), GetParam().hits);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FileNameSearch,
-                         ::testing::Values(NameCase{"upper", "JPG", {"B.JPG", "xJPGy", "\xff-JPG"}},
-                                           NameCase{"lower", ".jpg", {"a.jpg"}},
-                                           NameCase{"none", "jpeg", {}}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FileNameSearch,
+    ::testing::Values(NameCase{"upper", "JPG", {"B.JPG", "xJPGy", "\xff-JPG"}},
+                      NameCase{"lower", ".jpg", {"a.jpg"}}, NameCase{"none", "jpeg", {}},
+                      NameCase{"composed", "Cr\xC3\xA8", {kComposedName, kDecomposedName}},
+                      NameCase{"decomposed", "Cre\xCC\x80", {kComposedName, kDecomposedName}},
+                      NameCase{"baseLetterAlone", "Cre", {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SearchTest, ContentsCompareByteForByteUncomposed) {
+    listFiles({{"nfc.txt", "Cr\xC3\xA8me"}, {"nfd.txt", "Cre\xCC\x80me"}});
+    search(Scope::FileContents, "Cre\xCC\x80");
+    EXPECT_EQ(shown(), QList<QByteArray>{"nfd.txt"});
+}
 
 TEST_F(SearchTest, ContentsWithEmptyTextDoNothing) {
     listFiles({{"a", "x"}});

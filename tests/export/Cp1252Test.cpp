@@ -32,6 +32,8 @@ TEST(Cp1252Test, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
         {u"a😀b"_s, "a?b"},                       // a surrogate pair is one character
         {QString(QChar(0xD800)) + u"x"_s, "?x"}, // a lone surrogate half
         {QString(QChar(0x81)), "?"},
+        {u"Cre\u0300me"_s, "Cr\xE8me"}, // composed first: "e" and a combining grave
+        {u"e\u0323\u0302"_s, "?"},      // composes to one letter the page lacks
     };
     for (const auto& c : cases)
         EXPECT_EQ(toCp1252(c.text), c.bytes) << c.text.toStdString();

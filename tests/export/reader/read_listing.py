@@ -13,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 from checks import check, failures, finish
 
@@ -27,6 +28,8 @@ FILES = [
     ("1/2/2003", "two\nlines", 6),
     ("1/2/2003", "pipe|name", 9),
     ("d", "café €.txt", 12),
+    ("d", "Cr\u00e8me NFC.txt", 12),
+    ("d", "Cre\u0300me NFD.txt", 12),
     ("d", "日本.txt", 15),
     ("d", "n" * 251 + ".txt", 18),
     ("d", "a b", 21),
@@ -42,7 +45,9 @@ def shown(text):
 
 
 def cp1252(text):
-    return shown(text).encode("cp1252", errors="replace").decode("cp1252")
+    """A text as the spreadsheet holds it: composed, then in code page 1252."""
+    composed = unicodedata.normalize("NFC", shown(text))
+    return composed.encode("cp1252", errors="replace").decode("cp1252")
 
 
 def csv_rows(data):
