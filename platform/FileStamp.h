@@ -1,6 +1,7 @@
 #pragma once
 // A point in time as the file system keeps it: seconds and nanoseconds since
 // 1970-01-01 UTC, with the conversions to the 100 ns units since 1601.
+#include <compare>
 #include <cstdint>
 
 struct FileStamp {

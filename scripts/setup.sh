@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins libgl-dev
-          libgtest-dev libgmock-dev clang-format fonts-liberation tzdata python3-xlrd nodejs pandoc
+          libgtest-dev libgmock-dev clang-format clang fonts-liberation tzdata python3-xlrd nodejs pandoc
           poppler-utils)
 # The file server's record unpacker and a FAT volume through FUSE, for the platform tests.
 packages+=(python3-samba fusefat dosfstools)
