@@ -78,6 +78,7 @@ void FileListing::ListRefresh() {
             controls_.setZeros(zeros);
         // No rows at all: the list shows one empty row and lists nothing.
         list_.takeRows(rows.finish());
+        generation_.rowsReplaced(directory_);
     }
     if (LastIndex() >= 0)
         generation_.Generate();
@@ -115,6 +116,7 @@ void FileListing::Search(SearchScope scope) {
         ui_.showMessage(QStringLiteral("No files found..."));
     } else {
         list_.takeRows(std::move(hits));
+        generation_.rowsReplaced(dir);
         generation_.Generate();
     }
     controls_.setWindowCaption(caption);

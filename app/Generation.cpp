@@ -1,6 +1,8 @@
 #include "app/Generation.h"
 
 #include "app/NameRules.h"
+#include "app/PatternTokens.h"
+#include "app/TokenText.h"
 #include "common/SharedRandom.h"
 
 #include <optional>
@@ -9,6 +11,16 @@ namespace {
 
 // The new name in a case, random or replace-only mode; nothing in pattern
 // mode.
+bool isModeName(const QString& pattern) {
+    static const QStringList modes{QStringLiteral("Case"),
+                                   QStringLiteral("UpperCase"),
+                                   QStringLiteral("LowerCase"),
+                                   QStringLiteral("Random Lowercase"),
+                                   QStringLiteral("Random UPPERcase"),
+                                   QStringLiteral("Replace Only")};
+    return modes.contains(pattern);
+}
+
 std::optional<QString> caseModeName(const GenerationOptions& options, std::int32_t index,
                                     const QString& name) {
     const QString& mode = options.pattern;
@@ -29,7 +41,7 @@ std::optional<QString> caseModeName(const GenerationOptions& options, std::int32
 } // namespace
 
 GeneratedName newName(const GenerationOptions& options, const GenerationState& state,
-                      std::int32_t index, const QString& name) {
+                      std::int32_t index, const QString& name, const FileValues& values) {
     GeneratedName result{QString(), state};
     if (std::optional<QString> moded = caseModeName(options, index, name)) {
         result.name = std::move(*moded);
@@ -38,7 +50,7 @@ GeneratedName newName(const GenerationOptions& options, const GenerationState& s
         const QString ExtText =
             options.extension == kKeepExtension ? currentExtension(name) : options.extension;
         const QString number = numberText(options.zeros, int(options.zeros.size()), index);
-        result.name = QString(options.pattern).replace(QLatin1Char('#'), number) + ExtText;
+        result.name = expandPattern(options.pattern, number, name, values) + ExtText;
     }
     // No pattern yet, or an empty one: the name stays, without the replace pair.
     if (result.next.Template.isEmpty()) {
@@ -50,18 +62,26 @@ GeneratedName newName(const GenerationOptions& options, const GenerationState& s
     return result;
 }
 
-Generation::Generation(FileListModel& list, WorkbenchControls& controls, WorkbenchUi& ui)
-    : random(nextRandom), list_(list), controls_(controls), ui_(ui) {}
+Generation::Generation(FileListModel& list, WorkbenchControls& controls, WorkbenchUi& ui,
+                       ListingValues& values)
+    : random(nextRandom), list_(list), controls_(controls), ui_(ui), values_(values) {}
+
+std::uint8_t patternSources(const QString& pattern) {
+    if (!holdsTokens(pattern) || isModeName(pattern))
+        return NoSource;
+    return valueSources(parsePattern(pattern));
+}
 
 void Generation::Generate() {
     const GenerationOptions options{controls_.pattern(),   controls_.extension(),
                                     controls_.zeros(),     controls_.replaceFrom(),
                                     controls_.replaceTo(), random};
     BusyPointer busy(ui_);
+    values_.read(patternSources(options.pattern), list_);
     const std::int32_t last = list_.lastIndex();
     for (std::int32_t i = 0; i <= last; ++i) {
-        GeneratedName generated =
-            newName(options, state, i, list_.SourceName(i).value_or(QString()));
+        GeneratedName generated = newName(
+            options, state, i, list_.SourceName(i).value_or(QString()), values_.of(list_.rowAt(i)));
         list_.DesChange(i, generated.name);
         state = std::move(generated.next);
     }

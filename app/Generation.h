@@ -2,6 +2,8 @@
 // Generation of new names: the rule for one name as a pure function of the
 // settings, the state the row before left and the row, and the run that
 // writes it into the list's "New Filenames" column.
+#include "app/FileValues.h"
+#include "app/ListingValues.h"
 #include "app/WorkbenchControls.h"
 #include "app/WorkbenchUi.h"
 #include "filelist/FileListModel.h"
@@ -31,13 +33,19 @@ struct GeneratedName {
     GenerationState next;
 };
 
-// The new name of the file called name at display position index.
+// The new name of the file called name at display position index, whose
+// values the pattern's tokens take.
 GeneratedName newName(const GenerationOptions& options, const GenerationState& state,
-                      std::int32_t index, const QString& name);
+                      std::int32_t index, const QString& name, const FileValues& values = {});
+
+// The value sources (ValueSource bits) a pattern's tokens read; none in a
+// case, random or replace-only mode.
+std::uint8_t patternSources(const QString& pattern);
 
 class Generation {
 public:
-    Generation(FileListModel& list, WorkbenchControls& controls, WorkbenchUi& ui);
+    Generation(FileListModel& list, WorkbenchControls& controls, WorkbenchUi& ui,
+               ListingValues& values);
 
     // Fills the new-name column of positions 0..LastIndex from the settings.
     void Generate();
@@ -45,6 +53,9 @@ public:
     void patternChosen();
     // The "Replace" button: edits the new names in place.
     void replaceClicked();
+    // The listing's rows were replaced by files of directory: the values
+    // read for the old rows go with them.
+    void rowsReplaced(const DirHandle& directory) { values_.reset(directory); }
 
     GenerationState state; // carried from run to run
     std::function<double()> random;
@@ -53,4 +64,5 @@ private:
     FileListModel& list_;
     WorkbenchControls& controls_;
     WorkbenchUi& ui_;
+    ListingValues& values_;
 };

@@ -89,7 +89,7 @@ void Marquent::connectControls() {
     connect(Command5, &QPushButton::clicked, this, [this] { workbench_->replaceClicked(); });
     // An editable box keeps the focus itself and hands typed keys straight
     // to its line edit, past any filter there: the filters sit on the boxes.
-    KeyFilter::install(Text1, acceptsNameKey);
+    KeyFilter::install(Text1, acceptsPatternKey);
     KeyFilter::install(R1[0], acceptsNameKey);
     KeyFilter::install(R1[1], acceptsNameKey);
     KeyFilter::install(

@@ -25,6 +25,22 @@ constexpr int kSnapOuterWidth = 810;
 constexpr int kMinimumInnerHeight = 260;
 constexpr int kSnapOuterHeight = 318;
 
+// The tokens after the box's own line. Rich text, escaped: a tool tip would
+// take "<Taken>" for a markup tag and show nothing of it.
+QString patternToolTip() {
+    const QString text = QStringLiteral(
+        "Filename and number, # is where the number will be placed in the filename...\n"
+        "<Taken> or <Taken yyyy-MM-dd HH.mm.ss>: the date a photo was taken; "
+        "<Camera>, <Width>, <Height>\n"
+        "<Artist>, <Album>, <Title>, <Track>, <Year>: the tags of a song\n"
+        "<Modified yyyy-MM-dd>, <Created yyyy-MM-dd>, <Name>: the file's dates and its name "
+        "without the extension\n"
+        "<Taken|Modified yyyy-MM-dd>: the first value the file has; "
+        "a file without one keeps its name");
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 QFont arial(double points, bool bold = false, bool italic = false) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
@@ -106,9 +122,7 @@ void Marquent::createControls() {
                             QStringLiteral("Replace Only"), QStringLiteral("Same"),
                             QStringLiteral("Random Lowercase"), QStringLiteral("Random UPPERcase")},
                            QStringLiteral("New_Filename_#")),
-              "Text1", 8, 19, 411, 23,
-              QStringLiteral(
-                  "Filename and number, # is where the number will be placed in the filename..."));
+              "Text1", 8, 19, 411, 23, patternToolTip());
     Text1->setFont(arial(9, true));
     Text1->lineEdit()->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
     Text2 =

@@ -49,6 +49,16 @@ bool acceptsNameKey(QChar key) {
     return !forbidden.contains(key);
 }
 
+bool acceptsPatternKey(const QString& before, QChar key) {
+    const bool inToken =
+        before.lastIndexOf(QLatin1Char('<')) > before.lastIndexOf(QLatin1Char('>'));
+    if (key == QLatin1Char('<'))
+        return !inToken;
+    if (key == QLatin1Char('>') || key == QLatin1Char('|'))
+        return inToken;
+    return acceptsNameKey(key);
+}
+
 bool acceptsExtensionKey(const QString& boxText, QChar key) {
     if (boxText.indexOf(QLatin1Char('?')) >= 1)
         return false;

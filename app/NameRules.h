@@ -24,5 +24,9 @@ QString randomName(const QString& name, std::int32_t index, const QString& exten
 
 // Characters a file name may not hold, as typed into the pattern boxes.
 bool acceptsNameKey(QChar key);
+// The pattern box also takes "<" to open a token where none is open, and
+// ">" to close one and "|" between a token's fallbacks inside one; before is
+// the box's text in front of the key.
+bool acceptsPatternKey(const QString& before, QChar key);
 // The extension box also takes no key at all while it holds a "?" pattern.
 bool acceptsExtensionKey(const QString& boxText, QChar key);

@@ -1,5 +1,6 @@
 #include "app/RenameRun.h"
 
+#include "app/PatternTokens.h"
 #include "app/RenameJournal.h"
 #include "filetimes/FileDates.h"
 #include "platform/AheadReader.h"
@@ -82,7 +83,30 @@ void RenameRun::takePairs() {
 bool RenameRun::renames(std::size_t index) const {
     const QByteArrayView src = UndoSource.utf8(index);
     const QByteArrayView dst = UndoDest.utf8(index);
-    return !src.isEmpty() && src != dst && isPlainName(UndoDest.text(index));
+    return !src.isEmpty() && src != dst && isPlainName(UndoDest.text(index)) && !leftOut(index);
+}
+
+// A new name that still holds a token is no name: the file had no value
+// for it, or the token is unknown or unclosed. Its file is left alone.
+bool RenameRun::leftOut(std::size_t index) const {
+    return holdsTokens(UndoDest.text(index));
+}
+
+void RenameRun::sayWhatWasLeftOut(std::size_t entries) {
+    std::size_t count = 0;
+    QString first;
+    for (std::size_t index = 0; index < entries; ++index) {
+        if (!leftOut(index))
+            continue;
+        if (count++ == 0)
+            first = tokenProblem(UndoDest.text(index));
+    }
+    if (count == 0)
+        return;
+    ui_.showMessage(QLocale::system().toString(qulonglong(count)) +
+                    (count == 1 ? QStringLiteral(" file keeps its name: ")
+                                : QStringLiteral(" files keep their names: ")) +
+                    first + QLatin1Char('.'));
 }
 
 void RenameRun::treatFile(std::size_t index, const QString& date1, const QString& date2) {
@@ -255,7 +279,7 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
                  });
         // Rows that keep their names still get their dates and attributes.
         for (std::size_t index = 0; index < entries; ++index) {
-            if (moves[index])
+            if (moves[index] || leftOut(index))
                 continue;
             treatFile(index, date1, date2);
             if (!UndoSource.utf8(index).isEmpty() && UndoSource.utf8(index) != UndoDest.utf8(index))
@@ -265,6 +289,7 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
         if (pacer.heldBack())
             ui_.letEventsRun();
         dropJournalUnlessParked();
+        sayWhatWasLeftOut(entries);
         // Undo goes by the record; the pairs of every row, a million of
         // them, would only stand beside the next listing.
         UndoSource = TextColumn();

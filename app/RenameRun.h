@@ -47,6 +47,8 @@ public:
 private:
     void takePairs();
     bool renames(std::size_t index) const;
+    bool leftOut(std::size_t index) const;
+    void sayWhatWasLeftOut(std::size_t entries);
     void recordRun(std::vector<RenameStep> plan);
     void recordFiles();
     void lookUpNewNames(const std::vector<bool>& moves,

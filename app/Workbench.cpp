@@ -4,9 +4,9 @@
 
 Workbench::Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls,
                      WorkbenchUi& ui)
-    : platform_(platform), controls_(controls), ui_(ui), generation_(list, controls, ui),
-      listing_(platform, list, controls, ui, generation_), run_(platform, list, controls, ui),
-      batch_(platform, list, controls, ui) {}
+    : platform_(platform), controls_(controls), ui_(ui), values_(platform),
+      generation_(list, controls, ui, values_), listing_(platform, list, controls, ui, generation_),
+      run_(platform, list, controls, ui), batch_(platform, list, controls, ui) {}
 
 void Workbench::ListRefresh() {
     if (Exclusive only(running_, controls_, false); only) {

@@ -65,6 +65,7 @@ private:
     Platform& platform_;
     WorkbenchControls& controls_;
     WorkbenchUi& ui_;
+    ListingValues values_;
     Generation generation_;
     FileListing listing_;
     RenameRun run_;

@@ -15,6 +15,9 @@ packages+=(rename mmv)
 packages+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream)
 # gnumeric's ssconvert, one of the readers the saved spreadsheet is read back with.
 packages+=(gnumeric)
+# The readers of photo and audio tags behind the pattern's tokens, and the
+# tool bench_metadata renames by date taken with for comparison.
+packages+=(libexiv2-dev libtag1-dev libimage-exiftool-perl)
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 updated=false
 install() {

@@ -1,6 +1,7 @@
 #include "app/Generation.h"
 
 #include "app/NameRules.h"
+#include "platform/LinuxPlatform.h"
 #include "support/FakeControls.h"
 #include "support/ListOrder.h"
 #include "support/RecordingUi.h"
@@ -41,7 +42,9 @@ protected:
     FileListModel list;
     FakeControls controls;
     RecordingUi ui;
-    Generation generation{list, controls, ui};
+    LinuxPlatform platform;
+    ListingValues values{platform};
+    Generation generation{list, controls, ui, values};
 };
 
 struct GenerationCase {

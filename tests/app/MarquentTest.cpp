@@ -298,9 +298,11 @@ TEST_F(MarquentTest, KeyFiltersDiscardForbiddenCharactersTypedIntoTheFocusedBox)
         QTest::keyClicks(QApplication::focusWidget(), keys);
     };
     const QString forbidden = QStringLiteral("a|b/c*d:e?f<g>h\"i\\j");
+    // The pattern box takes "<" and ">" as a token's brackets alone, "|"
+    // only inside one.
     window->Text1->setEditText(QString());
-    typeInto(window->Text1, forbidden);
-    EXPECT_EQ(window->Text1->currentText(), QStringLiteral("abcdefghij"));
+    typeInto(window->Text1, forbidden + QStringLiteral(">k<l<m|n"));
+    EXPECT_EQ(window->Text1->currentText(), QStringLiteral("abcdef<g>hijk<lm|n"));
     for (QLineEdit* box : window->R1) {
         typeInto(box, forbidden);
         EXPECT_EQ(box->text(), QStringLiteral("abcdefghij"));

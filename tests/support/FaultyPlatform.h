@@ -5,6 +5,7 @@
 #include "platform/LinuxPlatform.h"
 
 #include <QMap>
+#include <mutex>
 
 class FaultyPlatform : public LinuxPlatform {
 public:
@@ -56,9 +57,28 @@ public:
         return fault(Op::Start, argv.value(0), [&] { return LinuxPlatform::startProgram(argv); });
     }
 
+    // Every file opened for its contents, by name.
+    Status readInPieces(const DirHandle& dir, const QString& name, std::size_t pieceSize,
+                        const std::function<bool(QByteArrayView)>& piece) const override {
+        noteRead(name);
+        return LinuxPlatform::readInPieces(dir, name, pieceSize, piece);
+    }
+    Result<QByteArray> readWholeFile(const DirHandle& dir, const QString& name,
+                                     qint64 maxBytes) const override {
+        noteRead(name);
+        return LinuxPlatform::readWholeFile(dir, name, maxBytes);
+    }
+
     QStringList shellOpened;
+    // Read once no reading runs: the listing's values are read on threads.
+    mutable QStringList contentsRead;
 
 private:
+    void noteRead(const QString& name) const {
+        const std::lock_guard lock(readMutex_);
+        contentsRead << name;
+    }
+    mutable std::mutex readMutex_;
     template <typename F> Status fault(Op op, const QString& name, F real) {
         const auto found = faults_.constFind({op, name});
         return found == faults_.constEnd() ? real() : Status(*found);
