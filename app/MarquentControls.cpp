@@ -107,6 +107,7 @@ void Marquent::createControls() {
         "Combo1", 465, 15, 65, 23, QStringLiteral("Selected File Type..."));
     Command4 =
         place(new QPushButton(QStringLiteral("Select"), Frame3), "Command4", 534, 15, 55, 22);
+    Command4->setAccessibleDescription(QStringLiteral("Shows or hides the directory list"));
 
     ListPlus1 = new ListPlus(area);
     ListPlus1->setObjectName(QStringLiteral("ListPlus1"));
@@ -148,8 +149,11 @@ void Marquent::createControls() {
         place(new QLineEdit(Frame1), "R1(0)", 64, 48, 233, 22, QStringLiteral("Replace Text..."));
     R1[1] = place(new QLineEdit(Frame1), "R1(1)", 336, 48, 233, 22,
                   QStringLiteral("With this Text..."));
-    for (QLineEdit* box : R1)
-        box->setMaxLength(20);
+    for (std::size_t i = 0; i < R1.size(); ++i) {
+        R1[i]->setMaxLength(20);
+        // Read by its label, not by the frame around both.
+        Label1[i]->setBuddy(R1[i]);
+    }
     Command5 = place(new QPushButton(QStringLiteral("Replace"), Frame1), "Command5", 579, 48, 89,
                      22, QStringLiteral("Replace Sections of Generated Destination filenames..."));
     Command5->setFont(arial(9, true, true));
@@ -187,6 +191,7 @@ void Marquent::createControls() {
               "Text3", 9, 18, 514, 23,
               QStringLiteral("Run a command line for each of the source filenames..."));
     Command6 = place(new QPushButton(QStringLiteral("CMD"), Frame2), "Command6", 528, 15, 49, 25);
+    Command6->setAccessibleDescription(QStringLiteral("Opens a terminal in the source directory"));
     Command3 = place(new QPushButton(QStringLiteral("Execute"), Frame2), "Command3", 581, 15, 89,
                      25, QStringLiteral("Run your own command line on source directory files..."));
     Command3->setFont(arial(9, true));
@@ -196,6 +201,7 @@ void Marquent::createControls() {
 
     // Drops down over the list, so it is made last and raised when shown.
     dirList = place(new DirectoryList(platform_, area), "dirList", 93, 18, 451, 210);
+    dirList->setAccessibleName(QStringLiteral("Directories"));
     dirList->hide();
 }
 

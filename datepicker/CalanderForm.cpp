@@ -135,8 +135,10 @@ void CalanderForm::build() {
         return box;
     };
     c_.CMonth = yearMonthBox(QStringLiteral("CMonth"), 26, 104);
+    c_.CMonth->setAccessibleName(QStringLiteral("Month"));
     c_.CMonth->addItems(monthNames_);
     c_.Cyear = yearMonthBox(QStringLiteral("Cyear"), 132, 67);
+    c_.Cyear->setAccessibleName(QStringLiteral("Year"));
     const int thisYear = QDate::currentDate().year();
     for (int year = thisYear - 200; year <= thisYear + 200; ++year)
         c_.Cyear->addItem(QString::number(year));
@@ -146,6 +148,8 @@ void CalanderForm::build() {
     for (int i = 0; i < 2; ++i) {
         QPushButton* button = named(new QPushButton(c_.Calender), indexed("Mchange", i));
         button->setText(i == 0 ? QStringLiteral("<") : QStringLiteral(">"));
+        button->setAccessibleName(i == 0 ? QStringLiteral("Previous month")
+                                         : QStringLiteral("Next month"));
         button->setGeometry(i == 0 ? 2 : kOpen.width() - 24, 6, 22, 22);
         connect(button, &QPushButton::clicked, this, [this, i] { Mchange_Click(i); });
         c_.Mchange[std::size_t(i)] = button;
@@ -174,6 +178,12 @@ void CalanderForm::build() {
         c_.Calandera[std::size_t(i)] = button;
     }
     applyColors();
+}
+
+void CalanderForm::setColumnName(const QString& name) {
+    c_.DateX->setAccessibleName(name);
+    for (QToolButton* button : c_.CalanderButton)
+        button->setAccessibleName(name + QStringLiteral(" calendar"));
 }
 
 bool CalanderForm::isOpen() const {

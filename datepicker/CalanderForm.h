@@ -41,6 +41,9 @@ public:
     explicit CalanderForm(QWidget* parent = nullptr);
 
     const Controls& controls() const { return c_; }
+    // Names the text box and the calendar button for screen readers after
+    // the column the picker dates.
+    void setColumnName(const QString& name);
     void setMessageHook(MessageHook hook) { message_ = std::move(hook); }
 
     QString Text() const;

@@ -26,6 +26,14 @@ QString numberText(qint32 number) {
 
 } // namespace
 
+QString shownText(const FileListModel& model, int column, std::int32_t row) {
+    if (column == FileListModel::NoColumn)
+        return QString::number(row + 1);
+    const QString text = QString::fromUtf8(model.cellUtf8(column, row));
+    // The sixth column is drawn whole, as it stands.
+    return column == FileListModel::ExtraColumn ? text : displayFileName(text);
+}
+
 void drawList(QImage& picture, SurfaceStyle& style, const QPalette& palette, const ListView& v) {
     const QSizeF scale = picture.deviceIndependentSize();
     const int scaleWidth = int(scale.width());
@@ -73,7 +81,7 @@ void drawList(QImage& picture, SurfaceStyle& style, const QPalette& palette, con
             cursor.x = left[std::size_t(k)] - v.hScrollOffset;
             if (k == FileListModel::DesColumn)
                 setColor(kNewNameValue);
-            const QString text = displayFileName(QString::fromUtf8(model.cellUtf8(k, r)));
+            const QString text = shownText(model, k, r);
             if (!text.isEmpty()) {
                 const int width = left[std::size_t(k) + 1] - left[std::size_t(k)];
                 cursor.write(
@@ -84,7 +92,7 @@ void drawList(QImage& picture, SurfaceStyle& style, const QPalette& palette, con
         }
         if (v.cSelect >= 6) {
             cursor.x = left[6] - v.hScrollOffset;
-            cursor.write(QString::fromUtf8(model.cellUtf8(FileListModel::ExtraColumn, r)));
+            cursor.write(shownText(model, FileListModel::ExtraColumn, r));
         }
         cursor.lineBreak();
         if (cursor.y > scaleHeight + v.rowHeight - kHeaderHeight)

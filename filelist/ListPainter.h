@@ -36,4 +36,8 @@ inline constexpr quint32 kSeparatorGreyValue = 0x00E0E0E0;
 // The band behind a highlighted row, whatever the row height.
 inline constexpr int kRowBandHeight = 15;
 
+// A cell's text as the list shows it: the number of column 0, a name's
+// undecodable bytes in their visible face.
+QString shownText(const FileListModel& model, int column, std::int32_t row);
+
 void drawList(QImage& picture, SurfaceStyle& style, const QPalette& palette, const ListView& view);

@@ -1,6 +1,7 @@
 #include "filelist/ListPlus.h"
 
 #include "datepicker/CalanderForm.h"
+#include "filelist/ListAccessible.h"
 #include "filelist/ListKeys.h"
 #include "filelist/ListSurface.h"
 #include "filelist/TextCursor.h"
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <initializer_list>
 
 using namespace listlayout;
@@ -43,6 +45,7 @@ constexpr std::array<QRect, 2> kCalanderFormStarts{{{54, -2, 17, 16}, {120, -2, 
 ListPlus::ListPlus(QWidget* parent)
     : QFrame(parent), UserControl(new ListSurface(this)),
       HScroll1_(new QScrollBar(Qt::Horizontal, UserControl)), sBar_(new RealvScroll(UserControl)) {
+    installListAccessibility();
     style_.font = QFont(QStringLiteral("Arial"));
     style_.font.setPointSizeF(9);
 
@@ -108,6 +111,15 @@ ListPlus::ListPlus(QWidget* parent)
     connect(&model_, &FileListModel::orderChanged, this, &ListPlus::REFscreen);
     connect(&model_, &FileListModel::selectionChanged, this, &ListPlus::REFscreen);
     connect(&model_, &FileListModel::currentChanged, this, &ListPlus::REFscreen);
+    connect(&model_, &FileListModel::redrawRequested, this,
+            [this] { announceListChange(UserControl, ListChange::Texts); });
+    connect(&model_, &FileListModel::orderChanged, this,
+            [this] { announceListChange(UserControl, ListChange::Order); });
+    for (auto changed : {&FileListModel::selectionChanged, &FileListModel::currentChanged})
+        connect(&model_, changed, this, [this] {
+            announceListChange(UserControl, ListChange::Selection);
+            announceListFocus(UserControl);
+        });
 
     resize(313, 113);
     UserControl->setGeometry(contentsRect());
@@ -117,6 +129,8 @@ void ListPlus::NameButton(int index, const QString& TitleString) {
     model_.NameButton(index, TitleString);
     if (index >= 0 && index < kHeaderButtons)
         SortButton_[std::size_t(index)]->setText(model_.caption(index));
+    if (index == FileListModel::Date1Column || index == FileListModel::Date2Column)
+        CalanderForm_[std::size_t(index - 1)]->setColumnName(model_.caption(index));
 }
 
 QString ListPlus::GetDate1() const {
@@ -248,6 +262,7 @@ void ListPlus::rowsReplaced() {
     clickedPosition_.reset();
     sBar_->setValue(0);
     UserControl_Resize();
+    announceListChange(UserControl, ListChange::Rows);
 }
 
 void ListPlus::resizeEvent(QResizeEvent* event) {
@@ -285,6 +300,10 @@ bool ListPlus::eventFilter(QObject* watched, QEvent* event) {
     if (!UserControl->isEnabled())
         return false;
     switch (event->type()) {
+    case QEvent::FocusIn:
+        // After the toolkit names the surface as focused: then the line.
+        QTimer::singleShot(0, this, [this] { announceListFocus(UserControl); });
+        return false;
     case QEvent::MouseMove:
         surfaceMouseMove(static_cast<QMouseEvent&>(*event));
         return true;
@@ -434,19 +453,19 @@ void ListPlus::moveCurrentByKey(std::int32_t position) {
     model_.setCurrentPosition(position, true);
 }
 
+std::int32_t ListPlus::focusPosition() const {
+    return keyPosition().value_or(std::clamp(sBar_->Value(), 0, model_.ItemTotal()));
+}
+
 void ListPlus::clickByKey(bool open) {
-    const std::int32_t position =
-        keyPosition().value_or(std::clamp(sBar_->Value(), 0, model_.ItemTotal()));
-    selectPosition(position);
+    selectPosition(focusPosition());
     emit Click();
     if (open)
         emit DblClick();
 }
 
 void ListPlus::placeFocusLine() {
-    const std::int32_t position =
-        keyPosition().value_or(std::clamp(sBar_->Value(), 0, model_.ItemTotal()));
-    const qint64 slot = qint64(position) - sBar_->Value();
+    const qint64 slot = qint64(focusPosition()) - sBar_->Value();
     if (slot < 0 || rowHeight_ <= 0) {
         UserControl->setFocusLine({});
         return;

@@ -52,6 +52,9 @@ public:
     std::optional<std::int32_t> clickedPosition() const { return clickedPosition_; }
     // The drawing surface (inside the border): mouse and keys arrive here.
     QWidget* surface() const;
+    // The display position keys act on and the focus outline marks: the
+    // current line once a click or a key made it, else the first shown.
+    std::int32_t focusPosition() const;
 
     // The layout pass; it also runs at every size change.
     void UserControl_Resize();

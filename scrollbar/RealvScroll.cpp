@@ -4,6 +4,7 @@
 #include "common/Rnd.h"
 #include "scrollbar/FocusMark.h"
 #include "scrollbar/PointerShape.h"
+#include "scrollbar/ScrollBarAccessible.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -34,6 +35,14 @@ RealvScroll::RealvScroll(QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(slowInterval_);
     connect(Timer1, &QTimer::timeout, this, &RealvScroll::autoRepeatTick);
+    installScrollBarAccessibility();
+    // Change comes also when the value stays; readers hear only moves.
+    connect(this, &RealvScroll::Change, this, [this] {
+        if (value_ != announcedValue_) {
+            announcedValue_ = value_;
+            announceScrollValue(this);
+        }
+    });
     CurrentSet->setObjectName(QStringLiteral("CurrentSet"));
     CurrentSet->hide();
     setFocusPolicy(Qt::StrongFocus);

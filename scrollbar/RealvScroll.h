@@ -108,6 +108,7 @@ private:
     quint32 backColor_ = kDefaultBackColor;
     ScrollRange range_;
     qint32 value_ = 0;
+    qint32 announcedValue_ = 0;
     qint16 mousePointer_ = 0;
     QImage mouseIcon_;
     bool enabledSeen_ = true;

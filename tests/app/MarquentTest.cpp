@@ -16,6 +16,7 @@
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -837,4 +838,35 @@ TEST_F(MarquentTest, TheKeyboardAloneOpensAPreviewClosesItAndDeletesAFile) {
     EXPECT_EQ(window->DeleteFileMenu->text(), QStringLiteral("Delete ' b.bmp '..."));
     press(Qt::Key_Delete);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "c.txt"}));
+}
+
+TEST_F(MarquentTest, ScreenReadersHearTextBoxesByTheirLabelsAndEveryButtonDescribed) {
+    open();
+    const auto nameOf = [](QWidget* widget) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    };
+    const CalanderForm* created = window->ListPlus1->CalanderForm1();
+    const CalanderForm* modified = window->ListPlus1->CalanderForm2();
+    const std::pair<QWidget*, const char*> names[] = {
+        {window->R1[0], "Replace :"},
+        {window->R1[1], "With :"},
+        {created->controls().DateX, "Creation Dates"},
+        {created->controls().CalanderButton[0], "Creation Dates calendar"},
+        {modified->controls().DateX, "Modified Dates"},
+        {modified->controls().CalanderButton[0], "Modified Dates calendar"},
+    };
+    for (const auto& [widget, name] : names)
+        EXPECT_EQ(nameOf(widget), QLatin1String(name)) << widget->objectName().toStdString();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || qobject_cast<QCheckBox*>(button))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
+            << button->objectName().toStdString();
+        if (qobject_cast<QPushButton*>(button)) {
+            EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty())
+                << button->objectName().toStdString();
+        }
+    }
 }
