@@ -26,14 +26,22 @@ QByteArray csvLine(const QStringList& fields) {
 }
 } // namespace
 
+QString withFormulaMark(const QString& text) {
+    static const QString starts = QStringLiteral("=+-@\t\r'");
+    if (text.isEmpty() || !starts.contains(text.front()))
+        return text;
+    return QLatin1Char('\'') + text;
+}
+
 qint16 writeCsvListing(const Listing& listing, QIODevice& device) {
     DeviceWriter out(device);
     out.write(
         csvLine({QStringLiteral("No"), QStringLiteral("Date/Time"), QStringLiteral("Byte Size"),
-                 QStringLiteral("Filenames at ") + listing.title()}));
+                 withFormulaMark(QStringLiteral("Filenames at ") + listing.title())}));
     for (std::size_t position = 0; position < listing.size() && out.status() == 0; ++position) {
         const ListingRow row = listing.row(position);
-        out.write(csvLine({row.number, row.date, QString::number(row.size), row.name}));
+        out.write(
+            csvLine({row.number, row.date, QString::number(row.size), withFormulaMark(row.name)}));
     }
     return out.status();
 }

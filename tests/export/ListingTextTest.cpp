@@ -92,6 +92,49 @@ TEST(ListingText, AnEmptyListingWritesOnlyTheHeadings) {
                         kRtfHeading, "}"}));
 }
 
+TEST(CsvListing, MarksNamesASpreadsheetWouldEvaluateBeforeQuotingThem) {
+    ListingFixture fixture;
+    fixture.list({{"=1+1", "", u"d"_s}, {"'x,y", "", u"d"_s}, {"\rz", "", u"d"_s}});
+    const QByteArray title = "Directory " + QFile::encodeName(fixture.directory());
+    EXPECT_EQ(written(fixture.listing(), writeCsvListing), "No,Date/Time,Byte Size,Filenames at " +
+                                                               title +
+                                                               "\r\n"
+                                                               "3,d,0,\"'\rz\"\r\n"
+                                                               "2,d,0,\"''x,y\"\r\n"
+                                                               "1,d,0,'=1+1\r\n");
+}
+
+struct FormulaMarkCase {
+    const char* name;
+    QString text;
+    QString field;
+};
+
+void PrintTo(const FormulaMarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FormulaMarkTest : public testing::TestWithParam<FormulaMarkCase> {};
+
+TEST_P(FormulaMarkTest, MarksOnlyTextsThatStartAFormulaOrAMark) {
+    EXPECT_EQ(withFormulaMark(GetParam().text), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, FormulaMarkTest,
+    testing::Values(FormulaMarkCase{"Equals", u"=SUM(1,2)"_s, u"'=SUM(1,2)"_s},
+                    FormulaMarkCase{"Plus", u"+1 555.txt"_s, u"'+1 555.txt"_s},
+                    FormulaMarkCase{"Minus", u"-rf"_s, u"'-rf"_s},
+                    FormulaMarkCase{"At", u"@x"_s, u"'@x"_s},
+                    FormulaMarkCase{"Tab", u"\tx"_s, u"'\tx"_s},
+                    FormulaMarkCase{"CarriageReturn", u"\rx"_s, u"'\rx"_s},
+                    FormulaMarkCase{"MarkAlready", u"'quoted"_s, u"''quoted"_s},
+                    FormulaMarkCase{"OnlyTheFirstCharacterCounts", u"a=1+1"_s, u"a=1+1"_s},
+                    FormulaMarkCase{"LineFeed", u"\n=1"_s, u"\n=1"_s},
+                    FormulaMarkCase{"Blank", u" =1"_s, u" =1"_s},
+                    FormulaMarkCase{"Empty", QString(), QString()}),
+    [](const testing::TestParamInfo<FormulaMarkCase>& info) { return info.param.name; });
+
 struct RtfTextCase {
     const char* name;
     QString text;
