@@ -11,8 +11,9 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-image-formats-plugin
 packages+=(python3-samba fusefat dosfstools)
 # The two renamers bench_window compares the window with.
 packages+=(rename mmv)
-# The desktop files, their validators and the Debian package tools.
-packages+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream)
+# The desktop files, their validators, the Debian package tools and checker,
+# and gio, which tells what opens folders.
+packages+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian libglib2.0-bin)
 # gnumeric's ssconvert, one of the readers the saved spreadsheet is read back with.
 packages+=(gnumeric)
 # The readers of photo and audio tags behind the pattern's tokens, and the
