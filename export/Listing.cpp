@@ -5,6 +5,8 @@
 #include "platform/FileName.h"
 #include "platform/Platform.h"
 
+#include <QLocale>
+#include <optional>
 #include <utility>
 
 Listing::Listing(const FileListModel& model, QString directory, std::vector<std::int32_t> rows,
@@ -35,10 +37,18 @@ qint16 lengthError(const PlatformError& error) {
         return FileError::FileNotFound;
     return error.code == 0 ? FileError::PathFileAccessError : FileError::fromErrno(error.code);
 }
+
+// The size column as the listing wrote it, in the system's number form.
+std::optional<qint64> listedLength(const FileListModel& model, std::int32_t row) {
+    bool ok = false;
+    const qint64 length =
+        QLocale::system().toLongLong(model.cellText(FileListModel::SizeColumn, row), &ok);
+    return ok ? std::optional(length) : std::nullopt;
+}
 } // namespace
 
 std::variant<Listing, qint16> readListing(const FileListModel& model, const Platform& platform,
-                                          const DirHandle& directory) {
+                                          const DirHandle& directory, UnreadableLength unreadable) {
     std::vector<std::int32_t> rows;
     std::vector<qint64> sizes;
     for (std::int32_t position = 0; position < model.rowCount(); ++position) {
@@ -47,10 +57,13 @@ std::variant<Listing, qint16> readListing(const FileListModel& model, const Plat
         if (name.isEmpty())
             continue;
         const Result<std::int64_t> length = platform.fileLength(directory, name);
-        if (!length)
+        std::optional<qint64> size = length ? std::optional<qint64>(*length) : std::nullopt;
+        if (!size && unreadable == UnreadableLength::Listed)
+            size = listedLength(model, row);
+        if (!size)
             return lengthError(length.error());
         rows.push_back(row);
-        sizes.push_back(*length);
+        sizes.push_back(*size);
     }
     return Listing(model, directory.path(), std::move(rows), std::move(sizes));
 }

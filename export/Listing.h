@@ -41,9 +41,16 @@ private:
     std::vector<qint64> sizes_;
 };
 
+// What a row gets whose file's length cannot be read (the file is gone, say).
+enum class UnreadableLength {
+    Fail,   // the whole read fails with the file error
+    Listed, // the size the listing showed, when it shows one
+};
+
 // Reads every listed file's length, in display order, in the listed
 // directory (its title shows the directory's path). Rows without a file name (the placeholder of an
 // empty listing) are no files and are left out. Fails with the file error number of the first
-// length that cannot be read.
+// length that cannot be read and, by unreadable, is not taken from the listing.
 std::variant<Listing, qint16> readListing(const FileListModel& model, const Platform& platform,
-                                          const DirHandle& directory);
+                                          const DirHandle& directory,
+                                          UnreadableLength unreadable = UnreadableLength::Fail);

@@ -1,14 +1,15 @@
 #include "PrintSource.h"
 
-#include "DiskErrors.h"
+#include "CupsQueue.h"
 #include "Listing.h"
+#include "PrintQueue.h"
 #include "common/MessageUi.h"
 #include "common/Rnd.h"
 #include "platform/Platform.h"
 
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <initializer_list>
 #include <utility>
 
@@ -87,24 +88,37 @@ bool printListing(const Listing& listing, QPrinter& printer) {
     return painter.end() && ok;
 }
 
+namespace {
+// Lays the listing out on the queue's page and hands it over.
+bool printedThrough(const FileListModel& list, const Platform& platform, const DirHandle& directory,
+                    PrintQueue& queue) {
+    const std::optional<QPageLayout> page = queue.pageLayout();
+    if (!page)
+        return false;
+    const auto read = readListing(list, platform, directory, UnreadableLength::Listed);
+    const Listing* listing = std::get_if<Listing>(&read);
+    // The document waits in a folder only the user may read until the queue
+    // has taken it.
+    const QTemporaryDir folder;
+    if (!listing || !folder.isValid())
+        return false;
+    const QString document = folder.filePath(QStringLiteral("listing.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(document);
+    printer.setPageLayout(*page);
+    return printListing(*listing, printer) && queue.submit(document, listing->shownTitle());
+}
+} // namespace
+
 void PrintSource(const FileListModel& list, const Platform& platform, const DirHandle& directory,
-                 MessageUi& ui, QPrinter& printer) {
-    auto read = readListing(list, platform, directory);
-    if (const qint16* error = std::get_if<qint16>(&read)) {
-        DiskErrors(*error, ui);
-        return;
-    }
-    if (!printListing(std::get<Listing>(read), printer))
+                 MessageUi& ui, PrintQueue& queue) {
+    if (!printedThrough(list, platform, directory, queue))
         ui.showMessage(kPrinterErrorMessage);
 }
 
 void PrintSource(const FileListModel& list, const Platform& platform, const DirHandle& directory,
                  MessageUi& ui) {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull()) {
-        ui.showMessage(kPrinterErrorMessage);
-        return;
-    }
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    PrintSource(list, platform, directory, ui, printer);
+    CupsQueue queue;
+    PrintSource(list, platform, directory, ui, queue);
 }

@@ -19,6 +19,8 @@ packages+=(gnumeric)
 # The readers of photo and audio tags behind the pattern's tokens, and the
 # tool bench_metadata renames by date taken with for comparison.
 packages+=(libexiv2-dev libtag1-dev libimage-exiftool-perl)
+# The print system's library: printing hands its jobs over itself.
+packages+=(libcups2-dev)
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 updated=false
 install() {

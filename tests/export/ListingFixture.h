@@ -9,6 +9,7 @@
 #include "support/ListOrder.h"
 #include "support/TempDir.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <stdexcept>
@@ -36,7 +37,10 @@ public:
         RowWriter rows; // none for an empty directory, as the listing hands over
         for (const ListedFile& file : files) {
             dir.touch(subdirectory_ + '/' + file.name, file.content);
-            rows.append({file.date.toUtf8(), "m", decodeFileName(file.name).toUtf8(), {}, {}, {}});
+            // The size as the listing shows it, in the system's number form.
+            const QByteArray size = QLocale::system().toString(file.content.size()).toUtf8();
+            rows.append(
+                {file.date.toUtf8(), "m", decodeFileName(file.name).toUtf8(), {}, size, {}});
         }
         model.takeRows(std::move(rows));
         reverseOrder(model);

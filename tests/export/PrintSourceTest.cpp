@@ -1,12 +1,15 @@
-// Printing the listing into a PDF file, read back with pdftotext: where each
-// text lands on which page, and what a failing printer shows.
+// Printing the listing through a stand-in queue that keeps the PDF document,
+// read back with pdftotext: where each text lands on which page, and what a
+// refused job shows.
 #include "export/PrintSource.h"
 
 #include "ListingFixture.h"
 #include "RecordingExportUi.h"
+#include "export/PrintQueue.h"
 
-#include <QPrinter>
+#include <QFile>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -59,6 +62,23 @@ void PrintTo(const Line& line, std::ostream* os) {
     *os << "page " << line.page << ": " << line.columns.join(u" | "_s).toStdString();
 }
 
+// Keeps the document it is handed at keptAt, or refuses every job.
+class KeepingQueue : public PrintQueue {
+public:
+    std::optional<QPageLayout> pageLayout() const override { return page; }
+    bool submit(const QString& pdfFile, const QString& title) override {
+        titles << title;
+        return !refuses && QFile::copy(pdfFile, keptAt);
+    }
+
+    // A printer's page: A4 with margins of its own.
+    QPageLayout page{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 40, 20, 25),
+                     QPageLayout::Point};
+    QString keptAt;
+    bool refuses = false;
+    QStringList titles;
+};
+
 class PrintSourceTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -70,8 +90,16 @@ protected:
         files[5].name = "bad\xE9.txt"; // not UTF-8
         fixture.list(files);
         ASSERT_TRUE(fixture.platform.changeDirectory(fixture.directory()));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        queue.keptAt = pdf;
+    }
+    void print() { PrintSource(fixture.model, fixture.platform, fixture.handle(), ui, queue); }
+
+    // Where the four columns start on the queue's page, in points.
+    std::vector<double> columnStarts() const {
+        const QRectF area = queue.page.paintRect(QPageLayout::Point);
+        const double x1 = area.left() + 0.07 * area.width();
+        const double x2 = x1 + 0.2 * area.width();
+        return {area.left(), x1, x2, x2 + 1400 / 20.0}; // twips to points
     }
 
     // Lines from the top of each page; a word goes to the last column that
@@ -100,19 +128,17 @@ protected:
     static constexpr int kFiles = 150;
     ListingFixture fixture;
     QString pdf = fixture.dir.path() + u"/listing.pdf"_s;
-    QPrinter printer{QPrinter::HighResolution};
+    KeepingQueue queue;
     RecordingExportUi ui;
 };
 
 TEST_F(PrintSourceTest, PrintsTitleHeadingsAndEveryRowInDisplayOrderAtTheColumns) {
-    PrintSource(fixture.model, fixture.platform, fixture.handle(), ui, printer);
+    print();
     EXPECT_TRUE(ui.events.isEmpty());
+    EXPECT_EQ(queue.titles, QStringList{u"Directory "_s + fixture.directory()});
 
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
-    const double x1 = area.left() + 0.07 * area.width();
-    const double x2 = x1 + 0.2 * area.width();
-    const double x3 = x2 + 1400 / 20.0; // twips to points
-    const std::vector<Line> lines = printedLines({area.left(), x1, x2, x3});
+    const std::vector<double> starts = columnStarts();
+    const std::vector<Line> lines = printedLines(starts);
 
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].page, 1);
@@ -143,14 +169,14 @@ TEST_F(PrintSourceTest, PrintsTitleHeadingsAndEveryRowInDisplayOrderAtTheColumns
             std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text; });
         return found == words.end() ? -1.0 : found->x;
     };
-    EXPECT_NEAR(xOf(u"No."_s), area.left(), 1.5);
-    EXPECT_NEAR(xOf(u"Date/Time"_s), x1, 1.5);
-    EXPECT_NEAR(xOf(u"Byte"_s), x2, 1.5);
-    EXPECT_NEAR(xOf(u"Filename"_s), x3, 1.5);
+    EXPECT_NEAR(xOf(u"No."_s), starts[0], 1.5);
+    EXPECT_NEAR(xOf(u"Date/Time"_s), starts[1], 1.5);
+    EXPECT_NEAR(xOf(u"Byte"_s), starts[2], 1.5);
+    EXPECT_NEAR(xOf(u"Filename"_s), starts[3], 1.5);
 }
 
 TEST_F(PrintSourceTest, TitleAndHeadingsAreBoldAndTheRowsAreNot) {
-    PrintSource(fixture.model, fixture.platform, fixture.handle(), ui, printer);
+    print();
     QProcess fonts;
     fonts.start(u"pdffonts"_s, {pdf});
     ASSERT_TRUE(fonts.waitForFinished(60000));
@@ -161,17 +187,34 @@ TEST_F(PrintSourceTest, TitleAndHeadingsAreBoldAndTheRowsAreNot) {
     EXPECT_EQ(names.filter(u"Bold"_s).size(), 1) << names.join(u'\n').toStdString();
 }
 
-TEST_F(PrintSourceTest, APrinterThatFailsShowsTheMessageOnce) {
-    printer.setOutputFileName(fixture.dir.path() + u"/missing/listing.pdf"_s);
-    PrintSource(fixture.model, fixture.platform, fixture.handle(), ui, printer);
+TEST_F(PrintSourceTest, AJobTheQueueRefusesShowsThePrinterMessageOnce) {
+    queue.refuses = true;
+    print();
     EXPECT_EQ(ui.events, QStringList{kPrinterErrorMessage});
+    EXPECT_EQ(queue.titles.size(), 1) << "handed over once, not again";
 }
 
-TEST_F(PrintSourceTest, AFileGoneSinceTheListingShowsItsDiskErrorAndPrintsNothing) {
+TEST_F(PrintSourceTest, AFileGoneSinceTheListingPrintsWithTheSizeTheListingShowed) {
     ASSERT_TRUE(fixture.platform.removeFile(fixture.handle(), u"file-7.txt"_s));
-    PrintSource(fixture.model, fixture.platform, fixture.handle(), ui, printer);
-    EXPECT_EQ(ui.events,
-              (QStringList{u"<pointer reset>"_s, u"File or drive may be dammaged 53"_s}));
-    EXPECT_FALSE(QFile::exists(pdf));
+    print();
+    EXPECT_TRUE(ui.events.isEmpty());
+    const std::vector<Line> lines = printedLines(columnStarts());
+    EXPECT_NE(
+        std::find_if(
+            lines.begin(), lines.end(),
+            [](const Line& line) {
+                return line.columns == QStringList{u"8"_s, u"9/9/2001"_s, u"7"_s, u"file-7.txt"_s};
+            }),
+        lines.end());
+}
+
+TEST_F(PrintSourceTest, AFileGoneWithNoSizeListedShowsThePrinterMessageAndPrintsNothing) {
+    FileListModel unsized;
+    RowWriter rows;
+    rows.append({"9/9/2001", "m", "gone.txt", {}, {}, {}});
+    unsized.takeRows(std::move(rows));
+    PrintSource(unsized, fixture.platform, fixture.handle(), ui, queue);
+    EXPECT_EQ(ui.events, QStringList{kPrinterErrorMessage});
+    EXPECT_TRUE(queue.titles.isEmpty());
 }
 } // namespace
