@@ -1,6 +1,7 @@
 #include "app/BatchCommand.h"
 
 #include "app/CommandTemplate.h"
+#include "app/PatternTokens.h"
 #include "app/Wildcard.h"
 #include "platform/FileAttributes.h"
 
@@ -49,12 +50,16 @@ QStringList argumentVector(const QStringList& words, const QList<CommandWord>& l
 class BatchRun {
 public:
     BatchRun(Platform& platform, const FileListModel& list, WorkbenchControls& controls,
-             DirHandle directory)
-        : platform_(platform), list_(list), controls_(controls), dir_(std::move(directory)) {}
+             DirHandle directory, bool usesNewNames)
+        : platform_(platform), list_(list), controls_(controls), dir_(std::move(directory)),
+          usesNewNames_(usesNewNames) {}
+
+    // The files left out because their new names still hold a token.
+    const LeftOutNames& leftOut() const { return leftOut_; }
 
     Status internalCommands(const QStringList& words, std::uint32_t attributes, std::int32_t last) {
         for (std::int32_t i = 0; i <= last; ++i) {
-            if (sourceName(i).isEmpty()) // a row without a name is no file
+            if (skips(i))
                 continue;
             const QList<CommandWord> line = fillWords(words, sourcePath(i), destName(i));
             controls_.setCommandCaption(commandLineText(line));
@@ -66,7 +71,7 @@ public:
 
     Status startOncePerFile(const QStringList& words, std::int32_t last) {
         for (std::int32_t i = 0; i <= last; ++i) {
-            if (sourceName(i).isEmpty())
+            if (skips(i))
                 continue;
             // The paths handed over must still name the listed files.
             if (!dir_.pathStillLeadsHere())
@@ -81,6 +86,12 @@ public:
     }
 
 private:
+    // A row without a name is no file; a new name that still holds a token
+    // is no name to hand a command.
+    bool skips(std::int32_t position) {
+        return sourceName(position).isEmpty() ||
+               (usesNewNames_ && leftOut_.leftOut(destName(position)));
+    }
     QString sourceName(std::int32_t position) const {
         return list_.SourceName(position).value_or(QString());
     }
@@ -168,6 +179,8 @@ private:
     const FileListModel& list_;
     WorkbenchControls& controls_;
     const DirHandle dir_;
+    const bool usesNewNames_;
+    LeftOutNames leftOut_;
 };
 
 } // namespace
@@ -179,7 +192,8 @@ void BatchCommand::Execute(const DirHandle& directory) {
     const QString commandTemplate = controls_.batchCommand();
     controls_.addBatchCommandItem(commandTemplate);
     const QStringList words = templateWords(commandTemplate);
-    BatchRun run(platform_, list_, controls_, directory);
+    BatchRun run(platform_, list_, controls_, directory,
+                 commandTemplate.contains(kDestPlaceholder));
     Status status;
     if (isInternalTemplate(commandTemplate))
         status = run.internalCommands(words, attributes, list_.lastIndex());
@@ -189,6 +203,8 @@ void BatchCommand::Execute(const DirHandle& directory) {
         status = platform_.startProgram(argumentVector(words, fillWords(words, {}, {})));
     if (!status)
         ui_.showMessage(batchErrorMessage(status.kind()));
+    if (const QString leftOut = run.leftOut().message(); !leftOut.isEmpty())
+        ui_.showMessage(leftOut);
 }
 
 void BatchCommand::OpenCommandInterpreter() {

@@ -1,6 +1,7 @@
 #include "app/PatternTokens.h"
 
 #include <QList>
+#include <QLocale>
 #include <array>
 #include <utility>
 
@@ -118,6 +119,23 @@ std::uint8_t valueSources(const std::vector<PatternPiece>& pieces) {
             sources |= tokenOf(value).source;
     }
     return sources;
+}
+
+bool LeftOutNames::leftOut(const QString& newName) {
+    if (!holdsTokens(newName))
+        return false;
+    if (count_++ == 0)
+        first_ = tokenProblem(newName);
+    return true;
+}
+
+QString LeftOutNames::message() const {
+    if (count_ == 0)
+        return {};
+    return QLocale::system().toString(qulonglong(count_)) +
+           (count_ == 1 ? QStringLiteral(" file left out: ")
+                        : QStringLiteral(" files left out: ")) +
+           first_ + QLatin1Char('.');
 }
 
 QString tokenProblem(const QString& generatedName) {

@@ -6,6 +6,7 @@
 // format after a blank, in the letters of QDateTime::toString, is for the
 // dates among them.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -55,3 +56,16 @@ bool isDateValue(TokenValue value);
 // Why a generated name that still holds a token cannot be used: the first
 // token in it, unknown, unclosed or without a value in its file.
 QString tokenProblem(const QString& generatedName);
+
+// Counts the new names that still hold a token and says, once, why the
+// first of them cannot be used; empty when none does.
+class LeftOutNames {
+public:
+    // Whether newName holds a token, counted when it does.
+    bool leftOut(const QString& newName);
+    QString message() const;
+
+private:
+    std::size_t count_ = 0;
+    QString first_;
+};

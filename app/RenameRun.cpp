@@ -93,20 +93,11 @@ bool RenameRun::leftOut(std::size_t index) const {
 }
 
 void RenameRun::sayWhatWasLeftOut(std::size_t entries) {
-    std::size_t count = 0;
-    QString first;
-    for (std::size_t index = 0; index < entries; ++index) {
-        if (!leftOut(index))
-            continue;
-        if (count++ == 0)
-            first = tokenProblem(UndoDest.text(index));
-    }
-    if (count == 0)
-        return;
-    ui_.showMessage(QLocale::system().toString(qulonglong(count)) +
-                    (count == 1 ? QStringLiteral(" file keeps its name: ")
-                                : QStringLiteral(" files keep their names: ")) +
-                    first + QLatin1Char('.'));
+    LeftOutNames leftOut;
+    for (std::size_t index = 0; index < entries; ++index)
+        leftOut.leftOut(UndoDest.text(index));
+    if (const QString message = leftOut.message(); !message.isEmpty())
+        ui_.showMessage(message);
 }
 
 void RenameRun::treatFile(std::size_t index, const QString& date1, const QString& date2) {

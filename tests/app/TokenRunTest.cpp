@@ -54,7 +54,21 @@ TEST_F(TokenRun, RenamesByDateTakenAndLeavesAFileWithoutOneAlone) {
               (QList<QByteArray>{"2023-01-02_1.jpg", "2024-05-17_2.jpg", "notes.txt"}));
     EXPECT_EQ(ui.messages,
               QStringList{QStringLiteral(
-                  "1 file keeps its name: no date taken in this file (<Taken yyyy-MM-dd>).")});
+                  "1 file left out: no date taken in this file (<Taken yyyy-MM-dd>).")});
+}
+
+TEST_F(TokenRun, TheBatchCommandHandsOnNoNameThatHoldsAToken) {
+    dir.touch("a.jpg", photoTaken("2024:05:17 14:03:59"));
+    dir.touch("notes.txt", "no tags\n");
+    dir.makeDir("copies");
+    controls.Text1 = QStringLiteral("<Taken yyyy-MM-dd>_#");
+    controls.Text3 = QStringLiteral("Filecopy Sourcefiles$ copies/Destnames$");
+    bench.ListRefresh();
+    bench.Execute();
+    EXPECT_EQ(namesIn(dir.nativePath() + "/copies"), QList<QByteArray>{"2024-05-17_1.jpg"});
+    EXPECT_EQ(ui.messages,
+              QStringList{QStringLiteral(
+                  "1 file left out: no date taken in this file (<Taken yyyy-MM-dd>).")});
 }
 
 TEST_F(TokenRun, AFallbackGivesTheFileWithoutADateTakenItsModifiedDate) {
