@@ -186,9 +186,7 @@ private:
 } // namespace
 
 void BatchCommand::Execute(const DirHandle& directory) {
-    const std::uint32_t attributes = (controls_.readOnlyChecked() ? FileAttribute::ReadOnly : 0) |
-                                     (controls_.hiddenChecked() ? FileAttribute::Hidden : 0) |
-                                     (controls_.systemChecked() ? FileAttribute::System : 0);
+    const std::uint32_t attributes = controls_.checkedAttributes();
     const QString commandTemplate = controls_.batchCommand();
     controls_.addBatchCommandItem(commandTemplate);
     const QStringList words = templateWords(commandTemplate);

@@ -149,7 +149,11 @@ void Marquent::startUp() {
                                                     {5, "Size"}};
     for (const auto& [index, caption] : captions)
         ListPlus1->NameButton(index, QLatin1String(caption));
-    const std::pair<int, int> sortKinds[] = {{1, 3}, {2, 3}, {3, 1}, {4, 1}, {5, 4}};
+    const std::pair<int, FileListModel::SortKind> sortKinds[] = {{1, FileListModel::Date},
+                                                                 {2, FileListModel::Date},
+                                                                 {3, FileListModel::Text},
+                                                                 {4, FileListModel::Text},
+                                                                 {5, FileListModel::Decimal}};
     for (const auto& [column, kind] : sortKinds)
         list().ASearchTypes(column, kind);
     ListPlus1->setCSelect(5);

@@ -222,10 +222,7 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
         BusyPointer busy(ui_);
         const bool anyChecked = controls_.readOnlyChecked() || controls_.hiddenChecked() ||
                                 controls_.systemChecked() || controls_.normalChecked();
-        AttrValue = !anyChecked ? -1
-                                : (controls_.readOnlyChecked() ? FileAttribute::ReadOnly : 0) |
-                                      (controls_.hiddenChecked() ? FileAttribute::Hidden : 0) |
-                                      (controls_.systemChecked() ? FileAttribute::System : 0);
+        AttrValue = !anyChecked ? -1 : int(controls_.checkedAttributes());
         // The run stays in the directory it was started in, whatever is
         // chosen while it lets events through; its undo goes there too.
         directory_ = directory;

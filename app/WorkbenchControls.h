@@ -1,7 +1,10 @@
 #pragma once
 // The main window's control values that the workbench procedures read and
 // write. The main window implements it over its widgets; tests over fields.
+#include "platform/FileAttributes.h"
+
 #include <QString>
+#include <cstdint>
 
 class WorkbenchControls {
 public:
@@ -21,6 +24,13 @@ public:
     virtual bool hiddenChecked() const = 0;
     virtual bool systemChecked() const = 0;
     virtual bool normalChecked() const = 0;
+    // The attribute bits the ticked Read-Only, Hidden and System boxes ask
+    // for (0 for Normal alone), as the run and the batch command set them.
+    std::uint32_t checkedAttributes() const {
+        return (readOnlyChecked() ? FileAttribute::ReadOnly : 0) |
+               (hiddenChecked() ? FileAttribute::Hidden : 0) |
+               (systemChecked() ? FileAttribute::System : 0);
+    }
 
     // Dates picked in the list header, empty when none.
     virtual QString headerCreationDate() const = 0;

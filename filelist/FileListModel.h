@@ -41,6 +41,8 @@ public:
     // RowWriter::Fields; fields beyond the sixth are dropped.
     void AddArray(const RowTexts& MyArray);
     void NameButton(int index, const QString& TitleString);
+    // How a column sorts (Tis2 of ASearchTypes); 0 leaves it unsorted.
+    enum SortKind : std::int16_t { Text = 1, FixedPoint = 2, Date = 3, Decimal = 4 };
     void ASearchTypes(int Tis, int Tis2);
 
     std::int32_t GetArrayItem() const { return currentItem_; }

@@ -9,8 +9,6 @@
 
 namespace {
 
-enum SortCode : std::int16_t { Text = 1, FixedPoint = 2, Date = 3, Decimal = 4 };
-
 template <typename Key>
 void sortWithClockPivots(std::vector<Key>& keys, std::vector<std::int32_t>& order) {
     seedRandomFromClock();
@@ -22,21 +20,21 @@ void sortWithClockPivots(std::vector<Key>& keys, std::vector<std::int32_t>& orde
 // Sorts start from the listing order in `order`.
 bool sortColumn(const FileListModel& list, int index, std::vector<std::int32_t>& order) {
     switch (list.sortType(index)) {
-    case Text: {
+    case FileListModel::Text: {
         std::vector<QCollatorSortKey> keys = textKeys(list, index);
         VeryQuickSort(keys, order);
         return true;
     }
-    case FixedPoint:
-    case Date: {
-        auto keys =
-            list.sortType(index) == Date ? dateKeys(list, index) : fixedPointKeys(list, index);
+    case FileListModel::FixedPoint:
+    case FileListModel::Date: {
+        auto keys = list.sortType(index) == FileListModel::Date ? dateKeys(list, index)
+                                                                : fixedPointKeys(list, index);
         if (!keys)
             return false;
         VeryQuickSortC(*keys, order);
         return true;
     }
-    case Decimal: {
+    case FileListModel::Decimal: {
         auto keys = decimalKeys(list, index);
         if (!keys)
             return false;
