@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -56,8 +57,8 @@ Marquent::~Marquent() {
     // The children outlive this part of the window while they are deleted;
     // their focus and other events must not reach it any more.
     dirList->disconnect(this);
-    for (QObject* watched : std::initializer_list<QObject*>{centralWidget(), Dr, drvList, CheckN0,
-                                                            Check1[1], Check1[2], Check1[3]})
+    for (QObject* watched : std::initializer_list<QObject*>{
+             centralWidget(), Dr, dirList, drvList, CheckN0, Check1[1], Check1[2], Check1[3]})
         watched->removeEventFilter(this);
 }
 
@@ -69,13 +70,9 @@ void Marquent::connectControls() {
     KeyFilter::install(Dr, [](QChar) { return false; });
     Dr->installEventFilter(this);
     connect(Command4, &QPushButton::clicked, this, [this] { selectClicked(); });
-    connect(dirList, &DirectoryList::focusLost, this, [this](Qt::FocusReason reason) {
-        dirList->hide();
-        // Only the press on "Select" that took the focus away must not open
-        // the list again; after a click elsewhere the next press opens it.
-        SelectToggleGuard =
-            reason == Qt::MouseFocusReason && QApplication::focusWidget() == Command4;
-    });
+    connect(dirList, &DirectoryList::focusLost, this,
+            [this](Qt::FocusReason reason) { dropDownLeft(reason); });
+    dirList->installEventFilter(this);
     connect(dirList, &DirectoryList::directoryClicked, this,
             [this](const QString& path) { changeDirectory(path); });
     connect(drvList, &QComboBox::activated, this, [this](int index) { driveChanged(index); });
@@ -185,8 +182,19 @@ bool Marquent::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize && !isMinimized())
         layoutForSize(static_cast<QResizeEvent*>(event)->size());
     else if (watched == Dr && event->type() == QEvent::FocusIn) {
-        dirList->show();
-        dirList->raise();
+        if (!dropDownStaysShut_) {
+            dirList->show();
+            dirList->raise();
+        }
+    } else if (watched == Dr && event->type() == QEvent::FocusOut) {
+        // Tab passing the box closes the drop-down; a click into it keeps it.
+        const QWidget* next = QApplication::focusWidget();
+        if (next != dirList && !dirList->isAncestorOf(next))
+            dropDownLeft(static_cast<QFocusEvent*>(event)->reason());
+    } else if ((watched == Dr || watched == dirList) && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && dirList->isVisible()) {
+        closeDropDownByKey();
+        return true;
     } else if (watched == drvList && event->type() == QEvent::FocusIn) {
         refreshDrives();
     } else if (event->type() == QEvent::MouseButtonPress) {
@@ -302,6 +310,24 @@ void Marquent::selectClicked() {
         }
     }
     SelectToggleGuard = false;
+}
+
+void Marquent::dropDownLeft(Qt::FocusReason reason) {
+    if (!dirList->isVisible())
+        return;
+    dirList->hide();
+    // Only the press on "Select" that took the focus away must not open
+    // the list again; after a click elsewhere the next press opens it.
+    SelectToggleGuard = reason == Qt::MouseFocusReason && QApplication::focusWidget() == Command4;
+}
+
+void Marquent::closeDropDownByKey() {
+    dirList->hide();
+    if (Dr->hasFocus())
+        return;
+    dropDownStaysShut_ = true;
+    Dr->setFocus(Qt::OtherFocusReason);
+    dropDownStaysShut_ = false;
 }
 
 // A change of directory waits while an operation runs: it takes effect for

@@ -99,6 +99,9 @@ private:
     void headerClicked(int column);
     void typeBoxConfirmed();
     void selectClicked();
+    // The focus left the directory drop-down or its box: it closes.
+    void dropDownLeft(Qt::FocusReason reason);
+    void closeDropDownByKey();
     void changeDirectory(const QString& path);
     void driveChanged(int index);
     void leaveDirectory();
@@ -143,4 +146,7 @@ private:
     // read then, never again.
     QString deleteName_;
     DirHandle deleteDirectory_;
+    // Set while Escape hands the focus back to the directory box, whose
+    // focus would open the drop-down again.
+    bool dropDownStaysShut_ = false;
 };

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -228,7 +229,7 @@ void Marquent::createMenus() {
     item(file, "Ap", QStringLiteral("-"));
     ExitNow = item(file, "ExitNow", QStringLiteral("E&xit..."));
 
-    QMenu* search = menuBar()->addMenu(QStringLiteral("Search"));
+    QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
     search->setObjectName(QStringLiteral("Sfd"));
     FindInFile[0] = item(search, "FindInFile(0)", QStringLiteral("Search Source Filenames..."));
     FindInFile[1] =
@@ -253,6 +254,11 @@ void Marquent::createMenus() {
         About[size_t(i)]->setEnabled(false);
     item(about, "QW", QStringLiteral("-"));
     qe = item(about, "qe", QStringLiteral("Tolvane Web Site..."));
+
+    // F10 opens the menu bar, as desktops on this system do.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
 }
 
 void Marquent::layoutForSize(QSize inner) {

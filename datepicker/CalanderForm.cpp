@@ -1,11 +1,13 @@
 #include "CalanderForm.h"
 
 #include "common/ColorValue.h"
+#include "common/FocusMark.h"
 #include "common/Rnd.h"
 #include "datepicker/MonthGrid.h"
 #include "filetimes/DateText.h"
 #include "filetimes/FileDates.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -91,7 +93,28 @@ CalanderForm::CalanderForm(QWidget* parent) : QWidget(parent), longestDate_(long
     const QDate today = QDate::currentDate();
     dayText_ = QString::number(today.day());
     CalcDate(dayText_, monthNames_[today.month() - 1], QString::number(today.year()), false);
+    focusMark_ = new FocusMark(this, palette().color(QPalette::Highlight));
+    focusMark_->hide();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        focusMark_->setVisible(now && isAncestorOf(now));
+        focusMark_->raise();
+    });
     resize(kCollapsed);
+}
+
+CalanderForm::~CalanderForm() {
+    // The children go after this part of the picker; their focus changes
+    // must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void CalanderForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (focusMark_)
+        focusMark_->setGeometry(rect());
+    // Collapsed, the picker shows only its button: a text box out of sight
+    // must not take the focus, or typing would go where nobody sees it.
+    c_.DateX->setFocusPolicy(rect().contains(c_.DateX->geometry()) ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void CalanderForm::build() {
@@ -294,8 +317,12 @@ void CalanderForm::CalanderButton_Click() {
     c_.Calender->show();
     c_.CalanderButton[1]->show();
     c_.CalanderButton[1]->raise();
+    focusMark_->raise();
     resize(kOpen);
-    raise();
+    // Above everything else of the window, the directory drop-down too,
+    // though the picker lies inside the list.
+    for (QWidget* widget = this; widget && !widget->isWindow(); widget = widget->parentWidget())
+        widget->raise();
     if (const auto typed = dateTextValue(c_.DateX->text())) {
         setTheDate(*typed);
     } else {

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class FocusMark;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -39,6 +40,7 @@ public:
     static constexpr quint32 kDefaultBackColor = 0x80000005; // window background
 
     explicit CalanderForm(QWidget* parent = nullptr);
+    ~CalanderForm() override;
 
     const Controls& controls() const { return c_; }
     // Names the text box and the calendar button for screen readers after
@@ -109,6 +111,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
@@ -122,6 +125,9 @@ private:
     void setDateFont(const QFont& font, const QString& property);
 
     Controls c_;
+    // Shown while the focus is anywhere in the picker: the collapsed picker
+    // is a small button that draws no focus of its own.
+    FocusMark* focusMark_ = nullptr;
     QStringList monthNames_;
     QString orderProbe_;
     // The locale's longest short date: the box holds it whole.

@@ -1,8 +1,8 @@
 #include "scrollbar/RealvScroll.h"
 
 #include "common/ColorValue.h"
+#include "common/FocusMark.h"
 #include "common/Rnd.h"
-#include "scrollbar/FocusMark.h"
 #include "scrollbar/PointerShape.h"
 #include "scrollbar/ScrollBarAccessible.h"
 

@@ -870,3 +870,70 @@ TEST_F(MarquentTest, ScreenReadersHearTextBoxesByTheirLabelsAndEveryButtonDescri
         }
     }
 }
+
+TEST_F(MarquentTest, TheKeyboardClosesTheDirectoryDropDownItOpened) {
+    open();
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    window->Dr->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(window->dirList->isVisible());
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(window->dirList->isVisible()) << "Tab passed the box";
+
+    window->Dr->setFocus(Qt::BacktabFocusReason);
+    ASSERT_TRUE(window->dirList->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->dirList->isVisible());
+    EXPECT_TRUE(window->Dr->hasFocus());
+
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    ASSERT_TRUE(window->dirList->hasFocus());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->dirList->isVisible());
+    EXPECT_TRUE(window->Dr->hasFocus()) << "back to its box, which does not open it again";
+
+    // Opened by the box's focus, closed by the press on Select.
+    window->R1[0]->setFocus();
+    QTest::mouseClick(window->Dr, Qt::LeftButton);
+    ASSERT_TRUE(window->dirList->isVisible());
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    EXPECT_FALSE(window->dirList->isVisible());
+}
+
+TEST_F(MarquentTest, F10AndMnemonicsOpenTheMenus) {
+    open();
+    window->Text1->setFocus();
+    const struct {
+        const char* name;
+        QKeyCombination key;
+        const char* menu;
+    } rows[] = {{"F10", Qt::Key_F10, "FileOption"},
+                {"Alt+S", Qt::ALT | Qt::Key_S, "Sfd"},
+                {"Alt+A", Qt::ALT | Qt::Key_A, "FilE"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTest::keyClick(QApplication::focusWidget(), row.key.key(), row.key.keyboardModifiers());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QLatin1String(row.menu));
+        QApplication::activePopupWidget()->close();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        window->Text1->setFocus();
+    }
+}
+
+TEST_F(MarquentTest, AnOpenCalendarLiesAboveTheDirectoryDropDown) {
+    open();
+    // Shown as it stood when Tab passed its box without closing it.
+    window->dirList->show();
+    window->dirList->raise();
+    CalanderForm* picker = window->ListPlus1->CalanderForm1();
+    picker->CalanderButton_Click();
+    ASSERT_TRUE(picker->controls().Calender->isVisible());
+    QWidget* area = window->centralWidget();
+    const QRect calendar(picker->mapTo(area, QPoint(0, 0)), picker->size());
+    const QRect both = calendar.intersected(window->dirList->geometry());
+    ASSERT_FALSE(both.isEmpty()) << "the test needs them to overlap";
+    QWidget* top = area->childAt(both.center());
+    EXPECT_TRUE(top == picker || picker->isAncestorOf(top));
+}

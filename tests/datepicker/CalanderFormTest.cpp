@@ -282,3 +282,23 @@ TEST(CalanderFormProperties, ReadWithDefaultsAndSaveOnlyWhatDiffers) {
 }
 
 } // namespace
+
+TEST_F(CalanderFormTest, TheFocusIsOutlinedAndABoxOutOfSightTakesNone) {
+    const auto& c = picker.controls();
+    EXPECT_EQ(c.DateX->focusPolicy(), Qt::NoFocus) << "collapsed, only the button shows";
+    picker.activateWindow();
+    c.CalanderButton[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.CalanderButton[0]->hasFocus(); }));
+    const QColor outline = picker.palette().color(QPalette::Highlight);
+    const QImage focused = picker.grab().toImage();
+    EXPECT_EQ(focused.pixelColor(0, picker.height() / 2), outline);
+    EXPECT_EQ(focused.pixelColor(picker.width() - 1, picker.height() / 2), outline);
+
+    picker.CalanderButton_Click();
+    EXPECT_EQ(c.DateX->focusPolicy(), Qt::StrongFocus) << "open, the box shows";
+    EXPECT_EQ(picker.grab().toImage().pixelColor(0, picker.height() - 1), outline)
+        << "around the open calendar";
+
+    c.CalanderButton[0]->clearFocus();
+    EXPECT_NE(picker.grab().toImage().pixelColor(0, picker.height() / 2), outline);
+}
