@@ -14,15 +14,36 @@
 namespace bench {
 
 std::int64_t countArgument(int argc, char** argv, std::int64_t fallback) {
-    if (argc < 2)
-        return fallback;
-    const long long value = std::strtoll(argv[1], nullptr, 10);
-    if (value <= 0)
-        throw std::invalid_argument("N must be a positive number");
-    return value;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("--"))
+            continue;
+        const long long value = std::strtoll(argv[i], nullptr, 10);
+        if (value <= 0)
+            throw std::invalid_argument("N must be a positive number");
+        return value;
+    }
+    return fallback;
+}
+
+bool coldArgument(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--cold")
+            return true;
+    }
+    return false;
 }
 
 namespace {
+void dropCaches() {
+    ::sync(); // dirty pages are not dropped
+    const int fd = ::open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
+    if (fd < 0 || ::write(fd, "3\n", 2) != 2) {
+        std::perror("dropping the caches needs root: /proc/sys/vm/drop_caches");
+        std::exit(1);
+    }
+    ::close(fd);
+}
+
 std::int64_t entriesIn(const QByteArray& path) {
     DIR* dir = ::opendir(path.constData());
     if (!dir)
@@ -113,6 +134,13 @@ std::int64_t listingFloor(const QByteArray& path) {
     }
     ::closedir(dir);
     return seen;
+}
+
+void prepareCaches(bool cold, const QByteArray& path) {
+    if (cold)
+        dropCaches();
+    else
+        listingFloor(path);
 }
 
 double peakRssMb() {

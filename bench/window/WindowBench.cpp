@@ -3,7 +3,10 @@
 // "Start Renaming" until the list shows the renamed files. Each against the
 // system calls it cannot do without, and the renaming also against Debian's
 // perl rename and mmv renaming the same files, all in the same run, each
-// renamer in a directory of its own made the same way.
+// renamer in a directory of its own made the same way. The click's time is
+// split into the run (until its last rename) and the relisting after it.
+// With --cold the window's listing and its floor start with the caches
+// dropped.
 #include "app/Marquent.h"
 #include "app/MemoryUse.h"
 #include "bench/support/BenchSupport.h"
@@ -17,6 +20,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -178,12 +182,13 @@ template <typename Done> void runEventsUntil(Done&& done) {
 struct WindowFigures {
     double listing = 0;
     double renaming = 0;
+    double run = 0; // of renaming, until the last rename
     std::int32_t listed = 0;
     std::size_t renamed = 0;
     double peakRssMb = 0;
 };
 
-WindowFigures timeWindow(const QByteArray& path, std::int64_t count) {
+WindowFigures timeWindow(const QByteArray& path, std::int64_t count, bool cold) {
     WindowFigures figures;
     std::unique_ptr<Marquent> window;
     std::unique_ptr<PaintWatch> watch;
@@ -192,6 +197,7 @@ WindowFigures timeWindow(const QByteArray& path, std::int64_t count) {
         return watch->painted && list.rowCount() == count &&
                list.SourceName(0).value_or(QString()).startsWith(QLatin1String(prefix));
     };
+    bench::prepareCaches(cold, path);
     figures.listing = bench::seconds([&] {
         window = std::make_unique<Marquent>(systemPlatform());
         watch = std::make_unique<PaintWatch>(*window->ListPlus1);
@@ -199,10 +205,18 @@ WindowFigures timeWindow(const QByteArray& path, std::int64_t count) {
         runEventsUntil([&] { return listed(kOldPrefix); });
     });
     figures.listed = window->list().rowCount();
+    // The run reads its clock at every 20th file, to pace its progress: the
+    // last reading is at most 19 renames before its last.
+    std::chrono::steady_clock::time_point lastProgress;
+    window->workbench().run().clock = [&] {
+        return lastProgress = std::chrono::steady_clock::now();
+    };
+    const auto clicked = std::chrono::steady_clock::now();
     figures.renaming = bench::seconds([&] {
         QTest::mouseClick(window->Command1, Qt::LeftButton);
         runEventsUntil([&] { return listed(kNewPrefix); });
     });
+    figures.run = std::chrono::duration<double>(lastProgress - clicked).count();
     figures.renamed = countStartingWith(path, kNewPrefix);
     figures.peakRssMb = bench::peakRssMb();
     return figures;
@@ -246,17 +260,19 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const std::int64_t count = bench::countArgument(argc, argv, 1'000'000);
+    const bool cold = bench::coldArgument(argc, argv);
 
     const QByteArray path = freshDirectory(count);
-    bench::listingFloor(path); // warm the caches for every measurement
+    bench::prepareCaches(cold, path);
     const double listingFloor = bench::seconds([&] { bench::listingFloor(path); });
-    const WindowFigures window = timeWindow(path, count);
+    const WindowFigures window = timeWindow(path, count, cold);
 
     freshDirectory(count);
     std::size_t floorFailures = 0;
     const double renameFloor = renameLoopSeconds(path, floorFailures);
 
     std::printf("files: %lld\n", static_cast<long long>(count));
+    std::printf("caches: %s\n", cold ? "cold" : "warm");
     std::printf("listed: %d\n", window.listed);
     std::printf("window_renamed: %zu\n", window.renamed);
     std::printf("baseline_rename_failures: %zu\n", floorFailures);
@@ -266,6 +282,8 @@ int main(int argc, char** argv) {
     bench::figure("baseline_rename_loop_s", renameFloor);
     bench::figure("window_rename_s", window.renaming);
     bench::figure("ratio_window_rename", window.renaming / renameFloor);
+    bench::figure("window_run_s", window.run);
+    bench::figure("window_relist_s", window.renaming - window.run);
     std::fflush(stdout);
 
     timePeer("perl_rename", "rename", {"rename", "s/^file_/New_Filename_/"}, true, count,
