@@ -1,5 +1,6 @@
 #include "app/RenameJournal.h"
 
+#include "platform/RegularFile.h"
 #include "platform/UniqueFd.h"
 
 #include <QRandomGenerator>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -14,9 +16,13 @@
 
 namespace {
 
-constexpr char kMagic[] = "vellicor rename journal 1\n";
+constexpr char kMagic[] = "vellicor rename journal 2\n";
 constexpr char kEnd[] = "end\n";
 constexpr std::size_t kFlushAt = 1 << 20;
+// Room for a run of well over a million rows whose three names are all of
+// the longest a name can be; anything larger is no journal of ours.
+constexpr qint64 kLargestJournal = qint64(1) << 30;
+constexpr qsizetype kLongestName = 255;
 
 // Little-endian fields into a buffer that goes to the file a megabyte at a time.
 class JournalWriter {
@@ -104,11 +110,31 @@ Status makeFolders(const QByteArray& path) {
     }
 }
 
-Result<QByteArray> readWhole(const QByteArray& path) {
-    UniqueFd fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
-    if (!fd)
+Result<int> openFolder(bool create) {
+    const QByteArray path = journalFolder();
+    if (create) {
+        if (const Status made = makeFolders(path); !made)
+            return made.error();
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return PlatformError::fromErrno(errno);
+    return fd;
+}
+
+// The whole journal: a regular file itself (never a link, a pipe or a
+// device, which could lead anywhere or never end), of bounded size.
+Result<QByteArray> readWhole(int folderFd, const QByteArray& name) {
+    UniqueFd fd;
+    if (const int error = openRegularForReading(folderFd, name.constData(), O_NOFOLLOW, fd))
+        return PlatformError::fromErrno(error);
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0)
+        return PlatformError::fromErrno(errno);
+    if (info.st_size > kLargestJournal)
+        return PlatformError::other(EFBIG);
     QByteArray content;
+    content.reserve(qsizetype(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
@@ -116,9 +142,18 @@ Result<QByteArray> readWhole(const QByteArray& path) {
             return content;
         if (got < 0 && errno != EINTR)
             return PlatformError::fromErrno(errno);
+        if (got > 0 && content.size() + got > kLargestJournal) // grew while read
+            return PlatformError::other(EFBIG);
         if (got > 0)
             content.append(buffer, got);
     }
+}
+
+// A name the journal may hold: one plain name of the directory, never a
+// path that leads out of it.
+bool isPlainName(QByteArrayView name) {
+    return !name.isEmpty() && name.size() <= kLongestName && name != "." && name != ".." &&
+           !name.contains('/') && !name.contains('\0');
 }
 
 QByteArray journalName(const DirectoryIdentity& identity) {
@@ -131,11 +166,20 @@ Status writeRecord(int fd, const RenameRecord& record) {
     out.raw(kMagic);
     out.number(record.identity.device);
     out.number(record.identity.inode);
+    out.number(record.identity.birth);
     out.text(record.directory);
+    out.number(std::uint8_t(record.runModified.has_value()));
+    const FileStamp runModified = record.runModified.value_or(FileStamp{});
+    out.number(runModified.seconds);
+    out.number(runModified.nanoseconds);
     out.number(std::uint32_t(record.size()));
     for (std::uint32_t row = 0; row < record.size(); ++row) {
-        out.number(record.file(row).inode);
-        out.number(record.file(row).birth);
+        const FileIdentity& file = record.file(row);
+        out.number(file.inode);
+        out.number(file.birth);
+        out.number(file.size);
+        out.number(file.modified.seconds);
+        out.number(file.modified.nanoseconds);
         for (NameSlot slot : {NameSlot::Current, NameSlot::Temporary, NameSlot::New})
             out.text(record.name(row, slot));
     }
@@ -170,12 +214,10 @@ QByteArray journalPath(const DirectoryIdentity& identity) {
 // over the journal: a crash or a full disk part-way leaves the journal as
 // it was, so a run recorded before can still be put back.
 Status writeJournal(const RenameRecord& record) {
-    const QByteArray folderPath = journalFolder();
-    if (const Status made = makeFolders(folderPath); !made)
-        return made;
-    UniqueFd folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder)
-        return Status::fromErrno(errno);
+    const auto opened = openFolder(true);
+    if (!opened)
+        return opened.error();
+    const UniqueFd folder(*opened);
     const QByteArray name = journalName(record.identity);
     QByteArray temporary;
     UniqueFd fd;
@@ -211,25 +253,46 @@ Status removeJournal(const DirectoryIdentity& identity) {
     return {};
 }
 
-std::optional<RenameRecord> readJournal(const DirectoryIdentity& identity) {
-    const auto content = readWhole(journalPath(identity));
-    if (!content)
-        return std::nullopt;
+StoredJournal readJournal(const DirectoryIdentity& identity) {
+    using State = StoredJournal::State;
+    const auto opened = openFolder(false);
+    if (!opened)
+        return {};
+    const UniqueFd folder(*opened);
+    const auto content = readWhole(folder.get(), journalName(identity));
+    StoredJournal stored;
+    stored.state = State::Damaged;
+    if (!content) {
+        if (content.error().kind == ErrorKind::FileNotFound)
+            stored.state = State::None;
+        return stored;
+    }
+    RenameRecord& record = stored.record;
     JournalReader in(*content);
-    RenameRecord record;
     if (in.raw(std::strlen(kMagic)) != QByteArrayView(kMagic))
-        return std::nullopt;
+        return stored;
     record.identity.device = in.number<std::uint64_t>();
     record.identity.inode = in.number<std::uint64_t>();
+    record.identity.birth = in.number<std::uint64_t>();
     record.directory = in.text().toByteArray();
+    const bool runModified = in.number<std::uint8_t>() != 0;
+    const FileStamp stamp{in.number<std::int64_t>(), in.number<std::int32_t>()};
+    if (runModified)
+        record.runModified = stamp;
     const std::uint32_t rows = in.number<std::uint32_t>();
     for (std::uint32_t row = 0; row < rows && in.ok(); ++row) {
         FileIdentity file;
         file.inode = in.number<std::uint64_t>();
         file.birth = in.number<std::uint64_t>();
+        file.size = in.number<std::uint64_t>();
+        file.modified.seconds = in.number<std::int64_t>();
+        file.modified.nanoseconds = in.number<std::int32_t>();
         const QByteArrayView current = in.text();
         const QByteArrayView temporary = in.text();
         const QByteArrayView next = in.text();
+        if (in.ok() && (!isPlainName(current) || !isPlainName(next) ||
+                        (!temporary.isEmpty() && !isPlainName(temporary))))
+            return stored;
         record.add(current, temporary, next, file);
     }
     const std::uint32_t steps = in.number<std::uint32_t>();
@@ -238,18 +301,65 @@ std::optional<RenameRecord> readJournal(const DirectoryIdentity& identity) {
         const std::uint8_t from = in.number<std::uint8_t>();
         const std::uint8_t to = in.number<std::uint8_t>();
         if (row >= rows || !validSlot(from) || !validSlot(to))
-            return std::nullopt;
+            return stored;
         record.steps.push_back({row, NameSlot(from), NameSlot(to)});
     }
     if (in.raw(std::strlen(kEnd)) != QByteArrayView(kEnd) || !in.ok() || !in.atEnd() ||
-        record.identity != identity)
-        return std::nullopt;
+        record.identity.device != identity.device || record.identity.inode != identity.inode)
+        return stored;
     // A step to or from a temporary name needs one to have been recorded.
     for (const RenameStep& step : record.steps) {
         for (NameSlot slot : {step.from, step.to}) {
             if (record.name(step.row, slot).isEmpty())
-                return std::nullopt;
+                return stored;
         }
     }
-    return record;
+    const bool bothBorn = record.identity.birth != 0 && identity.birth != 0;
+    stored.state =
+        bothBorn && record.identity.birth != identity.birth ? State::Stale : State::Found;
+    return stored;
+}
+
+Result<QByteArray> setJournalAside(const DirectoryIdentity& identity) {
+    const auto opened = openFolder(false);
+    if (!opened)
+        return opened.error();
+    const UniqueFd folder(*opened);
+    const QByteArray name = journalName(identity);
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const QByteArray aside =
+            name + ".damaged" + (attempt == 1 ? QByteArray() : '-' + QByteArray::number(attempt));
+        if (::renameat2(folder.get(), name.constData(), folder.get(), aside.constData(),
+                        RENAME_NOREPLACE) == 0)
+            return journalFolder() + '/' + aside;
+        if (errno != EEXIST)
+            return PlatformError::fromErrno(errno);
+    }
+    return PlatformError::fromErrno(EEXIST);
+}
+
+Result<FileLock> lockJournal(const DirectoryIdentity& identity) {
+    const auto opened = openFolder(true);
+    if (!opened)
+        return opened.error();
+    const UniqueFd folder(*opened);
+    const QByteArray name = journalName(identity);
+    auto lock = FileLock::tryLock(journalFolder() + '/' + name + ".lock");
+    if (!lock)
+        return lock;
+    // Only the lock's holder writes this journal, so any half-written copy
+    // of it now is a dead writer's.
+    const QByteArray leftover = name + '.';
+    const int listed = ::dup(folder.get());
+    if (DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed)) {
+        while (const dirent* entry = ::readdir(entries)) {
+            const QByteArrayView entryName(entry->d_name);
+            if (entryName.startsWith(leftover) && entryName.endsWith(".tmp"))
+                (void)::unlinkat(folder.get(), entry->d_name, 0);
+        }
+        ::closedir(entries);
+    } else if (listed >= 0) {
+        ::close(listed);
+    }
+    return lock;
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 
 std::uint32_t RenameRecord::add(QByteArrayView current, QByteArrayView temporary,
@@ -24,6 +25,13 @@ QByteArrayView RenameRecord::name(std::uint32_t row, NameSlot slot) const {
     const std::size_t index = std::size_t(row) * 3 + std::size_t(slot);
     const std::uint32_t start = index == 0 ? 0 : ends_[index - 1];
     return {bytes_.data() + start, qsizetype(ends_[index] - start)};
+}
+
+void RenameRecord::setTemporary(std::uint32_t row, QByteArrayView name) {
+    const QByteArrayView old = this->name(row, NameSlot::Temporary);
+    if (old.size() != name.size())
+        throw std::length_error("temporary names differ in length");
+    std::copy(name.begin(), name.end(), bytes_.data() + (old.data() - bytes_.data()));
 }
 
 RenameRecord
@@ -55,19 +63,44 @@ recordPlan(std::vector<RenameStep> plan,
 void carryOut(const std::vector<RenameStep>& steps, const RenameRecord& record, FileSlots& where,
               const std::function<Status(const RenameStep&, QByteArrayView from,
                                          QByteArrayView to)>& rename) {
+    std::optional<std::uint32_t> unparked;
     for (const RenameStep& step : steps) {
+        if (unparked) {
+            if (step.row == *unparked && step.from == NameSlot::Temporary)
+                unparked.reset();
+            continue;
+        }
         if (where[step.row] != step.from)
             continue;
         if (rename(step, record.name(step.row, step.from), record.name(step.row, step.to)))
             where[step.row] = step.to;
+        else if (step.to == NameSlot::Temporary)
+            unparked = step.row;
     }
 }
 
+bool RenameRecord::isRowFile(std::uint32_t row, const FileIdentity& seen, bool byNumber) const {
+    const FileIdentity& file = files_[row];
+    if (byNumber && (seen.inode != file.inode ||
+                     (seen.birth != 0 && file.birth != 0 && seen.birth != file.birth)))
+        return false;
+    return seen.size == file.size &&
+           (seen.modified == file.modified || seen.modified == runModified);
+}
+
+namespace {
+std::uint64_t nanosecondsOf(const statx_timestamp& time) {
+    return std::uint64_t(time.tv_sec) * 1'000'000'000u + time.tv_nsec;
+}
+} // namespace
+
 Result<DirectoryIdentity> identityOf(int directoryFd) {
-    struct stat info;
-    if (::fstat(directoryFd, &info) != 0)
+    struct statx info;
+    if (::statx(directoryFd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &info) != 0)
         return PlatformError::fromErrno(errno);
-    return DirectoryIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+    return DirectoryIdentity{std::uint64_t(::makedev(info.stx_dev_major, info.stx_dev_minor)),
+                             info.stx_ino,
+                             (info.stx_mask & STATX_BTIME) ? nanosecondsOf(info.stx_btime) : 0};
 }
 
 namespace {
@@ -95,13 +128,13 @@ bool looksUpLocally(int directoryFd) {
 Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name) {
     const QByteArray path = name.toByteArray();
     struct statx info;
-    if (::statx(directoryFd, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME,
-                &info) != 0)
+    if (::statx(directoryFd, path.constData(), AT_SYMLINK_NOFOLLOW,
+                STATX_INO | STATX_BTIME | STATX_SIZE | STATX_MTIME, &info) != 0)
         return PlatformError::fromErrno(errno);
-    FileIdentity file{info.stx_ino, 0};
-    if (info.stx_mask & STATX_BTIME)
-        file.birth = std::uint64_t(info.stx_btime.tv_sec) * 1'000'000'000u + info.stx_btime.tv_nsec;
-    return file;
+    return FileIdentity{info.stx_ino,
+                        (info.stx_mask & STATX_BTIME) ? nanosecondsOf(info.stx_btime) : 0,
+                        info.stx_size,
+                        {info.stx_mtime.tv_sec, std::int32_t(info.stx_mtime.tv_nsec)}};
 }
 
 FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
@@ -112,7 +145,7 @@ FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
             if (name.isEmpty())
                 continue;
             const auto file = fileAt(directoryFd, name);
-            if (file && file->isSameFile(record.file(row))) {
+            if (file && record.isRowFile(row, *file, true)) {
                 where[row] = slot;
                 break;
             }

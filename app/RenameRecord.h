@@ -5,6 +5,7 @@
 // by the run as it goes, or read back from the directory after a crash.
 #include "app/RenamePlan.h"
 #include "common/FlatArray.h"
+#include "platform/FileStamp.h"
 #include "platform/PlatformError.h"
 
 #include <QByteArray>
@@ -14,22 +15,25 @@
 #include <optional>
 #include <vector>
 
+// Inode numbers are handed out again as soon as a file or directory is
+// deleted: where the file system keeps birth times, they tell a new one
+// under an old number apart.
 struct DirectoryIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    std::uint64_t birth = 0; // nanoseconds since 1970; 0 where not kept
     bool operator==(const DirectoryIdentity&) const = default;
 };
 
-// A file as the run saw it. Inode numbers are handed out again as soon as a
-// file is deleted, so where the file system keeps a birth time it tells a
-// new file under an old inode number apart.
+// A file as the run saw it. Size and modification time tell a new file
+// under an old inode number apart where no birth time is kept, and name the
+// file where inode numbers are not kept at all (FAT).
 struct FileIdentity {
     std::uint64_t inode = 0;
     std::uint64_t birth = 0; // nanoseconds since 1970; 0 where not kept
+    std::uint64_t size = 0;
+    FileStamp modified;
     bool operator==(const FileIdentity&) const = default;
-    bool isSameFile(const FileIdentity& other) const {
-        return inode == other.inode && (birth == 0 || other.birth == 0 || birth == other.birth);
-    }
 };
 
 class RenameRecord {
@@ -37,14 +41,23 @@ public:
     QByteArray directory; // the path the run was given, for messages
     DirectoryIdentity identity;
     std::vector<RenameStep> steps; // rows numbered in the order they were added
+    // The modification time the run gives its files (from the header
+    // date), which a file then has instead of the one it was recorded with.
+    std::optional<FileStamp> runModified;
 
     // temporary is empty for a row that never needs one.
     std::uint32_t add(QByteArrayView current, QByteArrayView temporary, QByteArrayView next,
                       FileIdentity file);
     std::size_t size() const { return files_.size(); }
     QByteArrayView name(std::uint32_t row, NameSlot slot) const;
+    // Another temporary name of the same length, in place.
+    void setTemporary(std::uint32_t row, QByteArrayView name);
     const FileIdentity& file(std::uint32_t row) const { return files_[row]; }
     void setFile(std::uint32_t row, FileIdentity file) { files_[row] = file; }
+    // Whether seen, found under a name of the row, is the row's file: the same
+    // size and modification time, and where inode numbers are kept the same
+    // inode and birth time.
+    bool isRowFile(std::uint32_t row, const FileIdentity& seen, bool byNumber) const;
 
 private:
     // Three names per row, end to end in one buffer.
@@ -65,7 +78,9 @@ recordPlan(std::vector<RenameStep> plan,
 using FileSlots = std::vector<std::optional<NameSlot>>;
 
 // Takes the steps in order, each only when its row's file is under the step's
-// from name, and moves the row on when rename succeeds.
+// from name, and moves the row on when rename succeeds. A park that fails
+// takes the rest of its cycle with it: those steps wait for a name that will
+// not come free.
 void carryOut(
     const std::vector<RenameStep>& steps, const RenameRecord& record, FileSlots& where,
     const std::function<Status(const RenameStep&, QByteArrayView from, QByteArrayView to)>& rename);

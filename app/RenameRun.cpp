@@ -10,7 +10,7 @@
 #include "platform/LinuxPlatform.h"
 
 #include <QLocale>
-#include <random>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +21,8 @@ constexpr std::size_t kFilesWorthThreads = 2048;
 // this many threads (a million files, 15 cores: 1.7 to 2.0 s with 8 or 10
 // threads, 2.4 to 2.9 s with 15).
 constexpr unsigned kMostLookupThreads = 8;
+// New temporary names a park tries before its cycle is given up.
+constexpr int kParkAttempts = 8;
 
 // A new name must stay a plain name in this directory: a "/" would move the
 // file elsewhere, and "." or ".." are not files.
@@ -29,16 +31,33 @@ bool isPlainName(const QString& name) {
            !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
-// A prefix for the run's temporary names (each adds its row), hidden like
-// the program's other scratch names. It is random, and were a name taken
-// anyway, the rename, which never replaces, would fail for that one file.
-QByteArray temporaryPrefix() {
-    std::random_device seed;
-    const std::uint64_t token = (std::uint64_t(seed()) << 32) | seed();
-    return ".vellicor-" + QByteArray::number(token, 16) + '-';
-}
+const QString kAnotherWindow = QStringLiteral("another Vellicor window is renaming in this folder");
 
 } // namespace
+
+// Hidden like the program's other scratch names; 64 random bits each, so
+// another user of a shared folder cannot take the names before the run does.
+// All of one length, so a name taken anyway is replaced in the record.
+QByteArray RenameRun::temporaryName() const {
+    return ".vellicor-" + QByteArray::number(randomBits(), 16).rightJustified(16, '0');
+}
+
+// Refused, with the message, while another window holds the directory; a
+// journal folder that cannot be made leaves the run without a journal, which
+// writeJournalOrSay says.
+bool RenameRun::lockDirectory(const DirHandle& directory, FileLock& lock) {
+    if (directory.isCurrentDirectory())
+        return true;
+    auto locked = lockJournal(identityOf(directory.fd()).valueOr(DirectoryIdentity{}));
+    if (locked) {
+        lock = std::move(locked).value();
+        return true;
+    }
+    if (locked.error().code != EWOULDBLOCK)
+        return true;
+    ui_.showMessage(kAnotherWindow);
+    return false;
+}
 
 // The rename never replaces, so it is simply tried: a normal file already
 // holding the new name (not merely a new spelling of this one) means the row
@@ -124,6 +143,8 @@ void RenameRun::treatFile(std::size_t index, const QString& date1, const QString
 // it was parked from, never left hidden.
 Status RenameRun::takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to) {
     const QString source = decodeFileName(from);
+    if (step.to == NameSlot::Temporary)
+        return park(step.row, source);
     const Status moved = platform_.rename(directory_, source, decodeFileName(to));
     if (moved || step.from != NameSlot::Temporary)
         return moved;
@@ -133,13 +154,32 @@ Status RenameRun::takeStep(const RenameStep& step, QByteArrayView from, QByteArr
     return moved;
 }
 
+// A temporary name someone else holds is given up for a new one, written to
+// the journal before it is used, so a crash never leaves a file under a
+// name the journal does not know.
+Status RenameRun::park(std::uint32_t row, const QString& source) {
+    for (int attempt = 1;; ++attempt) {
+        const Status moved = platform_.rename(
+            directory_, source, decodeFileName(record_.name(row, NameSlot::Temporary)));
+        if (moved || moved.kind() != ErrorKind::FileExists || attempt == kParkAttempts)
+            return moved;
+        record_.setTemporary(row, temporaryName());
+        if (journaled_ && !writeJournal(record_))
+            return moved;
+    }
+}
+
 void RenameRun::reportStep(const RenameStep& step, const Status& status) {
     if (status)
         return;
     const std::uint32_t position = positions_[step.row];
     const QString src = UndoSource.text(position);
     const QString dst = UndoDest.text(position);
-    if (step.to == NameSlot::Temporary || where_[step.row] == NameSlot::Temporary) {
+    if (step.to == NameSlot::Temporary) {
+        // Said once for the run, however many cycles could not start.
+        if (status.kind() != ErrorKind::FileNotFound)
+            ++unparked_;
+    } else if (where_[step.row] == NameSlot::Temporary) {
         // The way through the temporary name is no file's fault but the
         // medium's; a file gone since the listing is still silent.
         if (status.kind() != ErrorKind::FileNotFound)
@@ -151,18 +191,20 @@ void RenameRun::reportStep(const RenameStep& step, const Status& status) {
 
 // The rows the plan moves, with their exact names and the files they name
 // now, in the order the plan first touches them.
-void RenameRun::recordRun(std::vector<RenameStep> plan) {
-    const QByteArray prefix = temporaryPrefix();
+void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedDate) {
     record_ = recordPlan(
         std::move(plan),
         [&](RenameRecord& record, std::uint32_t position, bool parked) {
             const QByteArray current = encodeFileName(UndoSource.text(position));
-            record.add(current, parked ? prefix + QByteArray::number(position) : QByteArray(),
+            record.add(current, parked ? temporaryName() : QByteArray(),
                        encodeFileName(UndoDest.text(position)), FileIdentity{});
         },
         positions_);
     record_.directory = encodeFileName(directory_.path());
-    record_.identity = {std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())};
+    record_.identity =
+        identityOf(directory_.fd())
+            .valueOr({std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())});
+    record_.runModified = dateTextStamp(modifiedDate);
     where_.assign(record_.size(), NameSlot::Current);
     recordFiles();
 }
@@ -200,9 +242,11 @@ void RenameRun::lookUpNewNames(const std::vector<bool>& moves,
 // not open one) nothing was listed to write down; a journal that cannot be
 // written is said, and the run goes on without it.
 void RenameRun::writeJournalOrSay() {
+    journaled_ = false;
     if (directory_.isCurrentDirectory() || record_.size() == 0)
         return;
-    if (const Status written = writeJournal(record_); !written)
+    journaled_ = writeJournal(record_).ok();
+    if (!journaled_)
         ui_.showMessage(QStringLiteral("The renaming run could not write its journal to ") +
                         decodeFileName(journalFolder()) +
                         QStringLiteral(", so it could not be undone after a crash."));
@@ -216,8 +260,12 @@ void RenameRun::dropJournalUnlessParked() {
 }
 
 void RenameRun::RenameFiles(const DirHandle& directory) {
+    FileLock lock;
+    if (!lockDirectory(directory, lock))
+        return;
     controls_.setUndoEnabled(true);
     controls_.setRenameEnabled(false);
+    recovering_ = false;
     {
         BusyPointer busy(ui_);
         const bool anyChecked = controls_.readOnlyChecked() || controls_.hiddenChecked() ||
@@ -237,11 +285,11 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
                                 [&](std::size_t i) { return UndoDest.utf8(i); },
                                 [&](std::size_t i) { return bool(moves[i]); }});
         });
-        recordRun(std::move(plan));
-        writeJournalOrSay();
-
         const QString date1 = controls_.headerCreationDate();
         const QString date2 = controls_.headerModifiedDate();
+        recordRun(std::move(plan), date2);
+        writeJournalOrSay();
+        unparked_ = 0;
         const QLocale locale = QLocale::system();
         // The caption changes every 20 files; the window draws it once a frame.
         EventPacer pacer(clock);
@@ -276,6 +324,12 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
         }
         if (pacer.heldBack())
             ui_.letEventsRun();
+        if (unparked_ > 0)
+            ui_.showMessage(
+                QStringLiteral("Some files keep their former names: %1 times a group of files "
+                               "was to take each other's names, which needs a temporary name, "
+                               "and none could be made in this folder.")
+                    .arg(QLocale::system().toString(qulonglong(unparked_))));
         dropJournalUnlessParked();
         sayWhatWasLeftOut(entries);
         // Undo goes by the record; the pairs of every row, a million of
@@ -290,8 +344,22 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
 }
 
 void RenameRun::RestoreNames() {
+    FileLock lock;
+    if (!lockDirectory(directory_, lock))
+        return; // Undo Renaming stays, for when the other window is done
     controls_.setUndoEnabled(false);
     controls_.setRenameEnabled(false);
+    if (recovering_) {
+        // Another window may have undone the run, or run again, since the
+        // offer: what is undone is the journal as it is now.
+        recovering_ = false;
+        StoredJournal stored = readJournal(record_.identity);
+        if (stored.state != StoredJournal::State::Found) {
+            controls_.setRenameEnabled(true);
+            return;
+        }
+        record_ = std::move(stored.record);
+    }
     // Written again, so an undo cut short can be finished later.
     writeJournalOrSay();
     // Where each file of the run is now: a file put under one of its names
@@ -312,18 +380,49 @@ void RenameRun::RestoreNames() {
 // A run cut short leaves its journal: on entering its directory, say how far
 // it got and let Undo Renaming put its files back. A journal none of whose
 // files has moved (or whose files are no longer the ones it names) has
-// nothing to undo and goes without a word.
+// nothing to undo and goes without a word. While another window renames
+// there, its journal is its own: nothing is offered, and the directory is
+// looked at again when next entered.
 void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
     if (directory.isCurrentDirectory())
         return;
-    const DirectoryIdentity identity{std::uint64_t(directory.device()),
-                                     std::uint64_t(directory.inode())};
-    if (identity == offered_)
+    const auto identity = identityOf(directory.fd());
+    if (!identity || *identity == offered_)
         return;
-    offered_ = identity;
-    std::optional<RenameRecord> record = readJournal(identity);
-    if (!record)
+    if (readJournal(*identity).state == StoredJournal::State::None) {
+        offered_ = *identity;
         return;
+    }
+    FileLock lock;
+    if (auto locked = lockJournal(*identity); locked)
+        lock = std::move(locked).value();
+    else if (locked.error().code == EWOULDBLOCK)
+        return;
+    offered_ = *identity;
+    // Read again under the lock: the window that held it may have changed it.
+    StoredJournal stored = readJournal(*identity);
+    switch (stored.state) {
+    case StoredJournal::State::None:
+        return;
+    case StoredJournal::State::Stale: // its directory and files are gone
+        (void)removeJournal(*identity);
+        return;
+    case StoredJournal::State::Damaged: {
+        const auto aside = setJournalAside(*identity);
+        ui_.showMessage(
+            QStringLiteral("The journal of a renaming run in this directory is damaged, so "
+                           "nothing was undone by it. ") +
+            (aside ? QStringLiteral("It was set aside as ") + decodeFileName(*aside) +
+                         QStringLiteral(".")
+                   : QStringLiteral("It could not be set aside: ") +
+                         QString::fromLocal8Bit(std::strerror(aside.error().code)) +
+                         QStringLiteral(".")));
+        return;
+    }
+    case StoredJournal::State::Found:
+        break;
+    }
+    RenameRecord& record = stored.record;
     // After a new mount the recorded numbers may name other files: an undo by
     // them could give a file another's name. The journal stays for the user.
     if (!keepsFileNumbers(directory.fd())) {
@@ -331,19 +430,20 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
                                        "volume numbers its files anew when it is mounted, so "
                                        "they cannot be told apart safely, and nothing was undone. "
                                        "The run's old and new names are kept in ") +
-                        decodeFileName(journalPath(identity)) + QStringLiteral("."));
+                        decodeFileName(journalPath(*identity)) + QStringLiteral("."));
         return;
     }
-    FileSlots where = locateFiles(directory.fd(), *record);
+    FileSlots where = locateFiles(directory.fd(), record);
     const std::size_t renamed = countAt(where, NameSlot::New);
     if (renamed == 0 && countAt(where, NameSlot::Temporary) == 0) {
-        (void)removeJournal(identity);
+        (void)removeJournal(*identity);
         return;
     }
     directory_ = directory;
-    record_ = std::move(*record);
+    record_ = std::move(record);
     where_ = std::move(where);
     positions_.clear();
+    recovering_ = true;
     const QLocale locale = QLocale::system();
     ui_.showMessage(QStringLiteral("A renaming run in this directory did not finish: %1 of %2 "
                                    "files carry their new names. Undo Renaming gives every file "

@@ -12,7 +12,9 @@
 #include "app/WorkbenchUi.h"
 #include "filelist/FileListModel.h"
 #include "filelist/TextColumn.h"
+#include "platform/FileLock.h"
 #include "platform/Platform.h"
+#include "platform/RandomBits.h"
 
 #include <QString>
 #include <cstddef>
@@ -36,6 +38,8 @@ public:
     void offerUnfinishedRun(const DirHandle& directory);
 
     EventPacer::Clock clock = std::chrono::steady_clock::now; // paces the run's progress
+    // Where temporary names get their randomness.
+    std::function<std::uint64_t()> randomBits = systemRandomBits;
 
     // The last run's attribute value (-1 leaves attributes alone), and the
     // pairs of the run going on (empty once it is done: its undo goes by the
@@ -45,11 +49,13 @@ public:
     TextColumn UndoDest;
 
 private:
+    QByteArray temporaryName() const;
+    bool lockDirectory(const DirHandle& directory, FileLock& lock);
     void takePairs();
     bool renames(std::size_t index) const;
     bool leftOut(std::size_t index) const;
     void sayWhatWasLeftOut(std::size_t entries);
-    void recordRun(std::vector<RenameStep> plan);
+    void recordRun(std::vector<RenameStep> plan, const QString& modifiedDate);
     void recordFiles();
     void lookUpNewNames(const std::vector<bool>& moves,
                         const std::function<void()>& meanwhile) const;
@@ -58,6 +64,7 @@ private:
     // The header dates and attributes of the file at index of the pairs.
     void treatFile(std::size_t index, const QString& date1, const QString& date2);
     Status takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to);
+    Status park(std::uint32_t row, const QString& source);
     void reportStep(const RenameStep& step, const Status& status);
     void reportRenameError(const PlatformError& error, const QString& target);
     bool skipsSilently(const PlatformError& error, const QString& src, const QString& dst) const;
@@ -69,6 +76,9 @@ private:
     FileSlots where_;
     std::vector<std::uint32_t> positions_;
     DirectoryIdentity offered_; // the directory last looked at for a journal
+    bool recovering_ = false;   // record_ is an unfinished run's, from its journal
+    bool journaled_ = false;    // the journal on disk holds record_
+    std::size_t unparked_ = 0;  // cycles of the run that could not start
     Platform& platform_;
     const FileListModel& list_;
     WorkbenchControls& controls_;

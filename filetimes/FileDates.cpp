@@ -42,6 +42,11 @@ Result<bool> SetFileDates(Platform& platform, const DirHandle& dir, const QStrin
     return lastAccepted;
 }
 
+std::optional<FileStamp> dateTextStamp(const QString& text) {
+    const auto value = dateTextValue(text);
+    return value ? stampFromLocal(civilDateTime(*value)) : std::nullopt;
+}
+
 QString FormatDate(DateTimeValue value, int format) {
     static const std::array<const char*, 8> patterns = {"dd/MM/yy",   "dd/MM/yyyy", "dd-MM-yy",
                                                         "dd-MM-yyyy", "MM/dd/yy",   "MM/dd/yyyy",

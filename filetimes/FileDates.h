@@ -18,6 +18,10 @@ DateTimeValue GetCreationDate(const Platform& platform, const DirHandle& dir,
 Result<bool> SetFileDates(Platform& platform, const DirHandle& dir, const QString& fileName,
                           const QString& creationText, const QString& modifiedText);
 
+// The time a date text stands for, as SetFileDates writes it; none for a
+// text that is no date.
+std::optional<FileStamp> dateTextStamp(const QString& text);
+
 // Format 0 is the locale's short date; 1 to 8 the fixed day-month and
 // month-day patterns; any other number gives an empty text.
 QString FormatDate(DateTimeValue value, int format = 0);

@@ -595,7 +595,7 @@ TEST_F(MarquentTest, ARunCutShortIsOfferedAtStartAndOnEnteringItsDirectory) {
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.md", "b.md", "sub"}));
     EXPECT_EQ(dir.read("a.md"), "a");
     EXPECT_FALSE(window->Undo_Rename->isEnabled());
-    EXPECT_FALSE(readJournal(record.identity));
+    EXPECT_EQ(readJournal(record.identity).state, StoredJournal::State::None);
     EXPECT_EQ(ui.messages.size(), 2);
 }
 

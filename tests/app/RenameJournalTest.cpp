@@ -43,6 +43,7 @@ protected:
         EXPECT_EQ(a.directory, b.directory);
         EXPECT_EQ(a.identity, b.identity);
         EXPECT_EQ(a.steps, b.steps);
+        EXPECT_EQ(a.runModified, b.runModified);
         ASSERT_EQ(a.size(), b.size());
         for (std::uint32_t row = 0; row < a.size(); ++row) {
             EXPECT_EQ(a.file(row), b.file(row));
@@ -57,6 +58,7 @@ protected:
         RenameRecord record;
         record.directory = dir.nativePath();
         record.identity = identity;
+        record.runModified = FileStamp{1'700'000'000, 5};
         record.add("\xff\n|a", "tmp-1", "b", fileFor("\xff\n|a"));
         record.add("b", "", "\xff\n|a", fileFor("b"));
         record.steps = {{0, NameSlot::Current, NameSlot::Temporary},
@@ -86,35 +88,77 @@ TEST_F(RenameJournalTest, ReadsBackWhatWasWrittenAndIsGoneOnceRemoved) {
     struct stat info;
     ASSERT_EQ(::stat(journalPath(identity).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    const auto read = readJournal(identity);
-    ASSERT_TRUE(read);
-    expectSameRecord(*read, record);
+    const StoredJournal read = readJournal(identity);
+    ASSERT_EQ(read.state, StoredJournal::State::Found);
+    expectSameRecord(read.record, record);
 
-    EXPECT_FALSE(readJournal({identity.device, identity.inode + 1}));
+    EXPECT_EQ(readJournal({identity.device, identity.inode + 1}).state, StoredJournal::State::None);
     ASSERT_TRUE(removeJournal(identity).ok());
-    EXPECT_FALSE(readJournal(identity));
+    EXPECT_EQ(readJournal(identity).state, StoredJournal::State::None);
     EXPECT_TRUE(removeJournal(identity).ok()); // nothing left to remove is no error
 }
 
 // A journal cut short while it was written (no rename had started) or
-// damaged since is no run to undo.
-TEST_F(RenameJournalTest, ADamagedJournalCountsAsNone) {
+// damaged since is no run to undo, and is set aside, never to be read again.
+TEST_F(RenameJournalTest, ADamagedJournalIsSetAside) {
     ASSERT_TRUE(writeJournal(swapRecord()).ok());
     const QByteArray whole = journalBytes();
     for (qsizetype size = 0; size < whole.size(); ++size) {
         replaceJournal(whole.left(size));
-        EXPECT_FALSE(readJournal(identity)) << "cut at " << size;
+        EXPECT_EQ(readJournal(identity).state, StoredJournal::State::Damaged) << "cut at " << size;
     }
     replaceJournal(whole + "x");
-    EXPECT_FALSE(readJournal(identity));
+    EXPECT_EQ(readJournal(identity).state, StoredJournal::State::Damaged);
 
     RenameRecord noTemporary = swapRecord();
     noTemporary.steps.push_back({1, NameSlot::New, NameSlot::Temporary});
     ASSERT_TRUE(writeJournal(noTemporary).ok());
-    EXPECT_FALSE(readJournal(identity));
+    EXPECT_EQ(readJournal(identity).state, StoredJournal::State::Damaged);
 
+    // Set aside twice: the second keeps the first.
+    const auto first = setJournalAside(identity);
+    ASSERT_TRUE(first);
     replaceJournal(whole);
-    EXPECT_TRUE(readJournal(identity));
+    EXPECT_EQ(readJournal(identity).state, StoredJournal::State::Found);
+    const auto second = setJournalAside(identity);
+    ASSERT_TRUE(second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(readFileAt(*second), whole);
+    EXPECT_EQ(readJournal(identity).state, StoredJournal::State::None);
+}
+
+// A directory deleted and made anew may get the old one's inode number: where
+// the volume keeps birth times, its journal is known for another's.
+TEST_F(RenameJournalTest, TheJournalOfAnEarlierDirectoryUnderTheSameNumberIsStale) {
+    if (identity.birth == 0)
+        GTEST_SKIP() << "this file system keeps no birth times";
+    ASSERT_TRUE(writeJournal(swapRecord()).ok());
+    DirectoryIdentity reborn = identity;
+    reborn.birth += 1;
+    EXPECT_EQ(readJournal(reborn).state, StoredJournal::State::Stale);
+}
+
+// One holder at a time, within a process as across processes (flock on
+// separate opens), and the lock file goes with its holder, with the
+// half-written journals a killed writer left.
+TEST_F(RenameJournalTest, OneHolderOfADirectorysLockAtATime) {
+    auto first = lockJournal(identity);
+    ASSERT_TRUE(first);
+    const QByteArray leftover = journalPath(identity) + ".0123456789abcdef.tmp";
+    {
+        QFile file(QFile::decodeName(leftover));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto second = lockJournal(identity);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().code, EWOULDBLOCK);
+    EXPECT_TRUE(lockJournal({identity.device, identity.inode + 1}));
+    FileLock held = std::move(first).value();
+    held.release();
+    EXPECT_EQ(::access((journalPath(identity) + ".lock").constData(), F_OK), -1);
+    const auto third = lockJournal(identity);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(::access(leftover.constData(), F_OK), -1);
 }
 
 // Written again when an undo starts: a disk that fills up meanwhile must
@@ -141,9 +185,9 @@ TEST_F(RenameJournalTest, ARewriteThatFailsKeepsTheJournalAsItWas) {
     EXPECT_EQ(journalBytes(), before);
     EXPECT_EQ(namesIn(journalFolder()),
               QList<QByteArray>{journalPath(identity).mid(journalFolder().size() + 1)});
-    const auto read = readJournal(identity);
-    ASSERT_TRUE(read);
-    expectSameRecord(*read, first);
+    const StoredJournal read = readJournal(identity);
+    ASSERT_EQ(read.state, StoredJournal::State::Found);
+    expectSameRecord(read.record, first);
 }
 
 TEST_F(RenameJournalTest, LocatesEachFileByItsIdentity) {
@@ -182,6 +226,37 @@ TEST_F(RenameJournalTest, AFileBornUnderAFreedInodeIsAnother) {
     dir.touch("e2", "not e");
     EXPECT_EQ(locateFiles(dirFd, record), (FileSlots{std::nullopt}));
 }
+
+struct IdentityCase {
+    const char* label;
+    FileIdentity seen;
+    bool byNumber;
+    bool expected;
+};
+
+class RowFile : public ::testing::TestWithParam<IdentityCase> {};
+
+// A file recorded as inode 7, born at 100, 5 bytes, modified at 1000 s; the
+// run gives its files the modified time 2000 s.
+TEST_P(RowFile, IsTheRowsFileOnlyWhenEverythingKeptAgrees) {
+    RenameRecord record;
+    record.add("a", "", "b", FileIdentity{7, 100, 5, {1000, 0}});
+    record.runModified = FileStamp{2000, 0};
+    EXPECT_EQ(record.isRowFile(0, GetParam().seen, GetParam().byNumber), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowFile,
+    ::testing::Values(IdentityCase{"same", {7, 100, 5, {1000, 0}}, true, true},
+                      IdentityCase{"datedByTheRun", {7, 100, 5, {2000, 0}}, true, true},
+                      IdentityCase{"noBirthKept", {7, 0, 5, {1000, 0}}, true, true},
+                      IdentityCase{"otherInode", {8, 100, 5, {1000, 0}}, true, false},
+                      IdentityCase{"bornAgain", {7, 101, 5, {1000, 0}}, true, false},
+                      IdentityCase{"reusedNumberOtherSize", {7, 0, 6, {1000, 0}}, true, false},
+                      IdentityCase{"reusedNumberOtherTime", {7, 0, 5, {1000, 1}}, true, false},
+                      IdentityCase{"byNameOnly", {9, 0, 5, {1000, 0}}, false, true},
+                      IdentityCase{"byNameOtherSize", {9, 0, 4, {1000, 0}}, false, false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct FolderCase {
     const char* label;

@@ -37,6 +37,15 @@ protected:
                                   ? QStringLiteral("b.md")
                                   : QStringLiteral("a.md"));
     }
+    // Lists the directory; the files named get the new names given, the
+    // others keep theirs.
+    void listWithNewNames(const QMap<QByteArray, QByteArray>& newNames) {
+        bench.ListRefresh();
+        for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
+            const QByteArray name = encodeFileName(*list.SourceName(p));
+            list.DesChange(p, decodeFileName(newNames.value(name, name)));
+        }
+    }
     void listAndRename() {
         bench.ListRefresh();
         bench.StartRenaming();
@@ -441,6 +450,47 @@ TEST_F(RenamingTest, UndoLeavesAFileThatTookARunsNameMeanwhile) {
               0);
     bench.UndoRenaming();
     EXPECT_EQ(contents(), (QMap<QByteArray, QByteArray>{{"a.md", "new a"}, {"b.md", "a.md"}}));
+}
+
+// The temporary name the run makes from the given random bits.
+QByteArray temporaryFrom(std::uint64_t bits) {
+    return ".vellicor-" + QByteArray::number(bits, 16).rightJustified(16, '0');
+}
+
+// Another user of a shared folder who made the names the run is about to
+// park under holds up no cycle: the run tries fresh random names.
+TEST_F(RenamingTest, AParkWhoseNameIsTakenTriesAnother) {
+    std::uint64_t drawn = 0;
+    bench.run().randomBits = [&] { return ++drawn; };
+    QMap<QByteArray, QByteArray> expected{{"a.md", "b.md"}, {"b.md", "a.md"}};
+    for (std::uint64_t bits = 1; bits <= 5; ++bits) {
+        dir.touch(temporaryFrom(bits), "someone else's");
+        expected[temporaryFrom(bits)] = "someone else's";
+    }
+    files({"a.md", "b.md"});
+    listWithNewNames({{"a.md", "b.md"}, {"b.md", "a.md"}});
+    bench.StartRenaming();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
+    EXPECT_EQ(contents(), expected);
+}
+
+// One who holds every name the run could draw leaves the cycles as they
+// were, said once for the whole run.
+TEST_F(RenamingTest, ParksThatCannotBeMadeAreSaidOnceForTheRun) {
+    bench.run().randomBits = [] { return std::uint64_t(7); };
+    dir.touch(temporaryFrom(7), "someone else's");
+    files({"a.md", "b.md", "c.md", "d.md", "e.md", "f.md"});
+    const QMap<QByteArray, QByteArray> before = contents();
+    listWithNewNames({{"a.md", "b.md"},
+                      {"b.md", "a.md"},
+                      {"c.md", "d.md"},
+                      {"d.md", "c.md"},
+                      {"e.md", "f.md"},
+                      {"f.md", "e.md"}});
+    bench.StartRenaming();
+    ASSERT_EQ(ui.messages.size(), 1) << ui.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("temporary name")));
+    EXPECT_EQ(contents(), before);
 }
 
 // Where no journal can be written the run says so and still renames.

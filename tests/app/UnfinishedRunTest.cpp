@@ -86,10 +86,25 @@ protected:
     // Runs the child on a directory (this one unless said) until it stops,
     // then kills it.
     void runChildAndKill(const char* mode, int stopAt, QByteArray where = {}) {
+        const pid_t child = runChildUntilStopped(mode, stopAt, where);
+        ASSERT_GT(child, 0);
+        killChild(child);
+    }
+    void killChild(pid_t child) {
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    // The child, stopped mid-run; 0 when it did not get there.
+    pid_t runChildUntilStopped(const char* mode, int stopAt, QByteArray where = {}) {
         if (where.isEmpty())
             where = dir.nativePath();
         int out[2];
-        ASSERT_EQ(::pipe(out), 0);
+        if (::pipe(out) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return 0;
+        }
         std::vector<QByteArray> env = {"VELLICOR_TEST_CHILD_DIR=" + where,
                                        QByteArray("VELLICOR_TEST_CHILD_MODE=") + mode,
                                        "VELLICOR_TEST_CHILD_STOP_AT=" + QByteArray::number(stopAt),
@@ -108,7 +123,10 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         pid_t child = 0;
-        ASSERT_EQ(::posix_spawn(&child, self, &actions, nullptr, argv, envp.data()), 0);
+        if (::posix_spawn(&child, self, &actions, nullptr, argv, envp.data()) != 0) {
+            ADD_FAILURE() << "the child did not start";
+            return 0;
+        }
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
         QByteArray said;
@@ -116,12 +134,13 @@ protected:
         ssize_t got = 0;
         while (!said.contains(kStopped) && (got = ::read(out[0], buffer, sizeof buffer)) > 0)
             said.append(buffer, got);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
         ::close(out[0]);
-        ASSERT_TRUE(said.contains(kStopped)) << said.toStdString();
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        if (!said.contains(kStopped)) {
+            ADD_FAILURE() << said.toStdString();
+            killChild(child);
+            return 0;
+        }
+        return child;
     }
     bool journalLeft() {
         struct stat info;
@@ -200,6 +219,86 @@ TEST_F(UnfinishedRun, AFileReplacedSinceIsLeftAlone) {
     expected[replaced] = "someone else's";
     EXPECT_EQ(contents(), expected);
     EXPECT_FALSE(journalLeft());
+}
+
+const QString kAnotherWindow = QStringLiteral("another Vellicor window is renaming in this folder");
+
+// A second program on the directory while a run goes on there: it offers no
+// undo of the live run and refuses to rename; once the run's process is
+// killed, its journal is offered.
+TEST_F(UnfinishedRun, ASecondProcessWaitsForTheRunAndRecoversItOnceKilled) {
+    makeFiles("f", 100);
+    const QMap<QByteArray, QByteArray> before = contents();
+    const pid_t child = runChildUntilStopped("rename", 40);
+    ASSERT_GT(child, 0);
+    const QMap<QByteArray, QByteArray> midRun = contents();
+
+    bench.ListRefresh();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
+    EXPECT_FALSE(controls.undoEnabled);
+    bench.StartRenaming();
+    EXPECT_EQ(ui.messages, QStringList{kAnotherWindow});
+    EXPECT_EQ(contents(), midRun);
+    ASSERT_TRUE(journalLeft());
+
+    killChild(child);
+    bench.ListRefresh();
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages[1].contains(QStringLiteral("41 of 100")))
+        << ui.messages[1].toStdString();
+    bench.UndoRenaming();
+    EXPECT_EQ(contents(), before);
+    EXPECT_FALSE(journalLeft());
+}
+
+// Two windows of one program are two holders too.
+TEST_F(UnfinishedRun, TwoWindowsOfOneProcessTakeTurns) {
+    using namespace std::chrono_literals;
+    makeFiles("f", 60);
+    std::chrono::steady_clock::time_point now{};
+    bench.run().clock = [&] { return now += 20ms; };
+    FileListModel otherList;
+    FakeControls otherControls;
+    RecordingUi otherUi;
+    Workbench other(platform, otherList, otherControls, otherUi);
+    other.run().clock = bench.run().clock;
+
+    // Every listed file gets "g" before its name.
+    const auto prefixAll = [](Workbench& window, FileListModel& names) {
+        for (std::int32_t p = 0; p <= window.LastIndex(); ++p)
+            names.DesChange(p, QStringLiteral("g") + *names.SourceName(p));
+    };
+    bench.ListRefresh();
+    prefixAll(bench, list);
+    ui.duringEvents = [&](int eventRun) {
+        if (eventRun == 2) {
+            other.ListRefresh();
+            other.StartRenaming();
+        }
+    };
+    bench.StartRenaming();
+    ui.duringEvents = nullptr;
+    EXPECT_EQ(otherUi.messages, QStringList{kAnotherWindow});
+    EXPECT_FALSE(otherControls.undoEnabled);
+    EXPECT_FALSE(journalLeft());
+    const QMap<QByteArray, QByteArray> renamed = contents();
+    for (auto it = renamed.cbegin(); it != renamed.cend(); ++it)
+        EXPECT_EQ(it.key(), "g" + it.value());
+
+    // And the other way round: the first window's undo waits for the other's run.
+    ASSERT_TRUE(controls.undoEnabled);
+    other.ListRefresh();
+    EXPECT_EQ(otherUi.messages.size(), 1); // the run had finished: nothing to offer
+    prefixAll(other, otherList);
+    otherUi.duringEvents = [&](int eventRun) {
+        if (eventRun == 2)
+            bench.UndoRenaming();
+    };
+    other.StartRenaming();
+    EXPECT_EQ(ui.messages, QStringList{kAnotherWindow});
+    EXPECT_TRUE(controls.undoEnabled);
+    for (const QByteArray& name : dir.names())
+        EXPECT_TRUE(name.startsWith("gg")) << name.toStdString();
 }
 
 // A journal with nothing left to undo is no news: it goes without a word.
