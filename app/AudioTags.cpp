@@ -1,6 +1,7 @@
 #include "app/FileValues.h"
 
 #include <taglib/fileref.h>
+#include <taglib/id3v2header.h>
 #include <taglib/tag.h>
 #include <taglib/tbytevector.h>
 #include <taglib/tbytevectorstream.h>
@@ -10,6 +11,14 @@ QString text(const TagLib::String& value) {
     return QString::fromStdString(value.to8Bit(true)).trimmed();
 }
 } // namespace
+
+std::optional<std::size_t> leadingTagBytes(const QByteArray& start) {
+    if (start.size() < qsizetype(TagLib::ID3v2::Header::size()) || !start.startsWith("ID3"))
+        return std::nullopt;
+    const TagLib::ID3v2::Header header(
+        TagLib::ByteVector(start.constData(), TagLib::ID3v2::Header::size()));
+    return std::size_t(header.completeTagSize());
+}
 
 void readAudioTags(const QByteArray& content, FileValues& values) {
     TagLib::ByteVectorStream stream(

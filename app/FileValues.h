@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <cstddef>
 #include <optional>
 
 struct FileValues {
@@ -29,6 +30,10 @@ struct FileValues {
 // missing, never read. A damaged or foreign file gives no values.
 void readPhotoTags(const QByteArray& content, FileValues& values);
 void readAudioTags(const QByteArray& content, FileValues& values);
+
+// How many bytes from its start a file's tags take, where its first bytes
+// say so (an ID3v2 tag gives its length); nothing where they do not.
+std::optional<std::size_t> leadingTagBytes(const QByteArray& start);
 
 // Make and model as one text, the make left out where the model repeats it
 // ("Canon" and "Canon EOS 5D" give "Canon EOS 5D").

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -66,10 +67,16 @@ void ListingValues::readRow(std::uint8_t sources, const QString& name, FileValue
     if (!(sources & (PhotoTags | AudioTags)))
         return;
     QByteArray content;
+    std::size_t wanted = kValueBytes;
+    bool first = true;
     (void)platform_.readInPieces(directory_, name, kPieceBytes, [&](QByteArrayView piece) {
-        content.append(
-            piece.first(std::min(piece.size(), qsizetype(kValueBytes) - content.size())));
-        return content.size() < qsizetype(kValueBytes);
+        if (std::exchange(first, false) && (sources & AudioTags)) {
+            // What follows the tag too: the audio's first frames tell its kind.
+            if (const auto tag = leadingTagBytes(piece.toByteArray()))
+                wanted = std::clamp(*tag + kPieceBytes, kValueBytes, kMostValueBytes);
+        }
+        content.append(piece.first(std::min(piece.size(), qsizetype(wanted) - content.size())));
+        return content.size() < qsizetype(wanted);
     });
     if (sources & PhotoTags)
         readPhotoTags(content, values);

@@ -3,7 +3,7 @@
 // index, read once per listing and dropped with its rows. Only the sources
 // a pattern names are read: a pattern without tokens opens no file. Files
 // are read on worker threads, only regular ones, through the platform's
-// safe open, and only their first kValueBytes bytes.
+// safe open, and only their first bytes (see kValueBytes).
 #include "app/FileValues.h"
 #include "filelist/FileListModel.h"
 #include "platform/Platform.h"
@@ -13,9 +13,12 @@
 
 class ListingValues {
 public:
-    // Far beyond the tags of any picture or song (they come first in their
-    // files), and a bound on what one file may cost.
+    // Far beyond the tags of a picture or song (they come first in their
+    // files), and a bound on what one file may cost...
     static constexpr std::size_t kValueBytes = 1 << 20;
+    // ...unless a song's tag says it is longer (a large cover picture may
+    // come before the texts): then all of it, to this bound.
+    static constexpr std::size_t kMostValueBytes = 16 << 20;
 
     explicit ListingValues(const Platform& platform) : platform_(platform) {}
 

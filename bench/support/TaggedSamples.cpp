@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QtEndian>
 #include <exiv2/exiv2.hpp>
+#include <taglib/attachedpictureframe.h>
 #include <taglib/flacfile.h>
 #include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
@@ -146,11 +147,17 @@ QByteArray taggedTiff(const SamplePhoto& photo) {
     return withExif(picture(photo, "TIFF"), photo);
 }
 
-QByteArray taggedMp3(const SampleSong& song) {
+QByteArray taggedMp3(const SampleSong& song, int coverBytes) {
     const QByteArray frames = mpegFrames(4);
     TagLib::ByteVectorStream stream(TagLib::ByteVector(frames.constData(), frames.size()));
     TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
-    setTags(*file.ID3v2Tag(true), song);
+    TagLib::ID3v2::Tag& tag = *file.ID3v2Tag(true);
+    if (coverBytes > 0) {
+        auto* cover = new TagLib::ID3v2::AttachedPictureFrame;
+        cover->setPicture(TagLib::ByteVector(unsigned(coverBytes), 'x'));
+        tag.addFrame(cover); // the tag owns its frames
+    }
+    setTags(tag, song);
     file.save(TagLib::MPEG::File::ID3v2);
     return bytesOf(stream);
 }

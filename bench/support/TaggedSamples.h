@@ -23,6 +23,7 @@ struct SampleSong {
 
 QByteArray taggedJpeg(const SamplePhoto& photo);
 QByteArray taggedTiff(const SamplePhoto& photo);
-QByteArray taggedMp3(const SampleSong& song);
+// With coverBytes, a picture of that size comes first in the tag, before the texts.
+QByteArray taggedMp3(const SampleSong& song, int coverBytes = 0);
 QByteArray taggedFlac(const SampleSong& song);
 QByteArray taggedOgg(const SampleSong& song);

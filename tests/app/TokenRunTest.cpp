@@ -13,8 +13,16 @@ QByteArray photoTaken(const char* taken) {
                        QStringLiteral("Canon EOS 5D"), 16, 8});
 }
 
+const QString kNoDateTaken =
+    QStringLiteral("1 file left out: no date taken in this file (<Taken yyyy-MM-dd>).");
+
 class TokenRun : public ::testing::Test, public WorkbenchRig {
 protected:
+    // A photo taken on 2024-05-17 and a file without a date taken.
+    void photoAndText() {
+        dir.touch("a.jpg", photoTaken("2024:05:17 14:03:59"));
+        dir.touch("notes.txt", "no tags\n");
+    }
     QStringList newNames() const {
         QStringList names;
         for (std::int32_t p = 0; p <= list.lastIndex(); ++p)
@@ -52,28 +60,22 @@ TEST_F(TokenRun, RenamesByDateTakenAndLeavesAFileWithoutOneAlone) {
     bench.StartRenaming();
     EXPECT_EQ(dir.names(),
               (QList<QByteArray>{"2023-01-02_1.jpg", "2024-05-17_2.jpg", "notes.txt"}));
-    EXPECT_EQ(ui.messages,
-              QStringList{QStringLiteral(
-                  "1 file left out: no date taken in this file (<Taken yyyy-MM-dd>).")});
+    EXPECT_EQ(ui.messages, QStringList{kNoDateTaken});
 }
 
 TEST_F(TokenRun, TheBatchCommandHandsOnNoNameThatHoldsAToken) {
-    dir.touch("a.jpg", photoTaken("2024:05:17 14:03:59"));
-    dir.touch("notes.txt", "no tags\n");
+    photoAndText();
     dir.makeDir("copies");
     controls.Text1 = QStringLiteral("<Taken yyyy-MM-dd>_#");
     controls.Text3 = QStringLiteral("Filecopy Sourcefiles$ copies/Destnames$");
     bench.ListRefresh();
     bench.Execute();
     EXPECT_EQ(namesIn(dir.nativePath() + "/copies"), QList<QByteArray>{"2024-05-17_1.jpg"});
-    EXPECT_EQ(ui.messages,
-              QStringList{QStringLiteral(
-                  "1 file left out: no date taken in this file (<Taken yyyy-MM-dd>).")});
+    EXPECT_EQ(ui.messages, QStringList{kNoDateTaken});
 }
 
 TEST_F(TokenRun, AFallbackGivesTheFileWithoutADateTakenItsModifiedDate) {
-    dir.touch("a.jpg", photoTaken("2024:05:17 14:03:59"));
-    dir.touch("notes.txt", "no tags\n");
+    photoAndText();
     dir.setModified("notes.txt", 1672617600); // 2023-01-02 UTC, the tests' zone
     controls.Text1 = QStringLiteral("<Taken|Modified yyyy-MM-dd>");
     bench.ListRefresh();
@@ -95,6 +97,14 @@ TEST_F(TokenRun, OneDateTakenGivesOneNameAndNumbersFollowTheOrderShown) {
     EXPECT_EQ(*list.SourceName(0), QStringLiteral("b.jpg"));
     EXPECT_EQ(newNames(),
               (QStringList{QStringLiteral("2024-05-171.jpg"), QStringLiteral("2024-05-172.jpg")}));
+}
+
+// Only a file's first MiB is read, but all of a tag that says it is longer.
+TEST_F(TokenRun, ASongWhoseCoverComesBeforeItsTextsKeepsItsArtist) {
+    dir.touch("x.mp3", taggedMp3({QStringLiteral("Nina Simone"), {}, {}, 1, 0}, 3 << 20));
+    controls.Text1 = QStringLiteral("<Artist>");
+    bench.ListRefresh();
+    EXPECT_EQ(*list.DesName(0), QStringLiteral("Nina Simone.mp3"));
 }
 
 TEST_F(TokenRun, SongsAreNamedByArtistTrackAndTitle) {
