@@ -12,11 +12,10 @@ QString text(const TagLib::String& value) {
 }
 } // namespace
 
-std::optional<std::size_t> leadingTagBytes(const QByteArray& start) {
-    if (start.size() < qsizetype(TagLib::ID3v2::Header::size()) || !start.startsWith("ID3"))
+std::optional<std::size_t> leadingTagBytes(QByteArrayView start) {
+    if (start.size() < qsizetype(kTagHeaderBytes) || !start.startsWith("ID3"))
         return std::nullopt;
-    const TagLib::ID3v2::Header header(
-        TagLib::ByteVector(start.constData(), TagLib::ID3v2::Header::size()));
+    const TagLib::ID3v2::Header header(TagLib::ByteVector(start.data(), kTagHeaderBytes));
     return std::size_t(header.completeTagSize());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/FileStamp.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <cstddef>
@@ -31,9 +32,11 @@ struct FileValues {
 void readPhotoTags(const QByteArray& content, FileValues& values);
 void readAudioTags(const QByteArray& content, FileValues& values);
 
-// How many bytes from its start a file's tags take, where its first bytes
-// say so (an ID3v2 tag gives its length); nothing where they do not.
-std::optional<std::size_t> leadingTagBytes(const QByteArray& start);
+// How many bytes from its start a file's tags take, where its first
+// kTagHeaderBytes say so (an ID3v2 tag gives its length); nothing where
+// they do not.
+constexpr std::size_t kTagHeaderBytes = 10; // an ID3v2 header's size
+std::optional<std::size_t> leadingTagBytes(QByteArrayView start);
 
 // Make and model as one text, the make left out where the model repeats it
 // ("Canon" and "Canon EOS 5D" give "Canon EOS 5D").

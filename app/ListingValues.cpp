@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
-#include <utility>
 
 namespace {
 
@@ -68,14 +67,16 @@ void ListingValues::readRow(std::uint8_t sources, const QString& name, FileValue
         return;
     QByteArray content;
     std::size_t wanted = kValueBytes;
-    bool first = true;
+    // Whether a song's tag could still say it is longer than kValueBytes.
+    bool sizing = sources & AudioTags;
     (void)platform_.readInPieces(directory_, name, kPieceBytes, [&](QByteArrayView piece) {
-        if (std::exchange(first, false) && (sources & AudioTags)) {
+        content.append(piece.first(std::min(piece.size(), qsizetype(wanted) - content.size())));
+        if (sizing && content.size() >= qsizetype(kTagHeaderBytes)) {
+            sizing = false;
             // What follows the tag too: the audio's first frames tell its kind.
-            if (const auto tag = leadingTagBytes(piece.toByteArray()))
+            if (const auto tag = leadingTagBytes(content))
                 wanted = std::clamp(*tag + kPieceBytes, kValueBytes, kMostValueBytes);
         }
-        content.append(piece.first(std::min(piece.size(), qsizetype(wanted) - content.size())));
         return content.size() < qsizetype(wanted);
     });
     if (sources & PhotoTags)

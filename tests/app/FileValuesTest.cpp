@@ -90,6 +90,25 @@ TEST(TaggedFiles, APhotoCutShortAfterItsExifKeepsItsDate) {
     EXPECT_TRUE(valuesOf(whole.left(imageData - 1)).taken);
 }
 
+// The length a song's leading tag gives decides how much of it is read.
+TEST(TaggedFiles, ALeadingTagSaysHowLongItIs) {
+    const struct {
+        const char* hex;
+        std::optional<std::size_t> bytes;
+    } cases[] = {
+        // "ID3", version 4.0, flags, then a size of 7 bits a byte: 2 * 128 + 1.
+        {"49443304000000000201", 10 + 257},
+        // A footer (flag 0x10) repeats the header at the tag's end.
+        {"49443304001000000201", 10 + 257 + 10},
+        // A size byte with its top bit set is no size: the header alone.
+        {"49443304000000008001", 10},
+        {"494433040000000002", std::nullopt},   // cut short
+        {"664c6143000000220000", std::nullopt}, // FLAC
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(leadingTagBytes(QByteArray::fromHex(c.hex)), c.bytes) << c.hex;
+}
+
 TEST(TaggedFiles, APhotoWithoutADateTakenHasNoneAndAForeignFileNothing) {
     SamplePhoto undated = kPhoto;
     undated.taken.clear();
