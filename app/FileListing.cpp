@@ -44,6 +44,9 @@ DirEntry entryOf(const Platform& platform, const DirHandle& dir, const QString& 
     }
     if (const auto length = platform.fileLength(dir, name))
         entry.size = *length;
+    if (const auto attributes = platform.attributes(dir, name))
+        entry.attributes = *attributes;
+    entry.regular = platform.isRegularFile(dir, name);
     return entry;
 }
 

@@ -90,10 +90,12 @@ void RenameRun::takePairs() {
     const std::size_t entries = std::size_t(std::max(last + 1, 0));
     UndoSource.reset(entries);
     UndoDest.reset(entries);
+    takesHeaderDates_.assign(entries, false);
     for (std::int32_t index = 0; index <= last; ++index) {
         const std::int32_t row = list_.rowAt(index);
         UndoSource.set(std::size_t(index), list_.cellUtf8(FileListModel::SourceColumn, row));
         UndoDest.set(std::size_t(index), list_.cellUtf8(FileListModel::DesColumn, row));
+        takesHeaderDates_[std::size_t(index)] = list_.takesHeaderDates(row);
     }
 }
 
@@ -120,16 +122,18 @@ void RenameRun::sayWhatWasLeftOut(std::size_t entries) {
 }
 
 void RenameRun::treatFile(std::size_t index, const QString& date1, const QString& date2) {
-    if (date1.isEmpty() && date2.isEmpty() && AttrValue == -1)
+    // The header dates go exactly to the rows that show them.
+    const bool dated = takesHeaderDates_[index] && (!date1.isEmpty() || !date2.isEmpty());
+    if (!dated && AttrValue == -1)
         return; // nothing but the rename, which is the step's own
     const QString src = UndoSource.text(index);
     const QString dst = UndoDest.text(index);
     if (src.isEmpty())
         return;
-    if (!date1.isEmpty() || !date2.isEmpty()) {
-        const auto dated = SetFileDates(platform_, directory_, src, date1, date2);
-        if (!dated)
-            reportRenameError(dated.error(), dst);
+    if (dated) {
+        const auto set = SetFileDates(platform_, directory_, src, date1, date2);
+        if (!set)
+            reportRenameError(set.error(), dst);
     }
     if (AttrValue != -1) {
         if (const Status set = platform_.setAttributes(directory_, src, std::uint32_t(AttrValue));
@@ -336,6 +340,7 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
         // them, would only stand beside the next listing.
         UndoSource = TextColumn();
         UndoDest = TextColumn();
+        takesHeaderDates_ = {};
         positions_ = {};
         controls_.setTypeBoxText(controls_.extension());
         controls_.setRenameCaption(QStringLiteral("Start Renaming"));

@@ -69,6 +69,8 @@ private:
     void reportRenameError(const PlatformError& error, const QString& target);
     bool skipsSilently(const PlatformError& error, const QString& src, const QString& dst) const;
 
+    // Per pair of the run going on: whether its row showed the header dates.
+    std::vector<bool> takesHeaderDates_;
     DirHandle directory_; // of the last run, where its undo goes
     // What the last run renames, where each of its files is now, and the
     // position in the pairs each of its rows came from.

@@ -4,7 +4,7 @@ RowBuilder::RowBuilder() : dates_(QLocale::system()), locale_(QLocale::system())
 
 void RowBuilder::addRow(RowWriter& rows, const DirEntry& entry) {
     if (!entry.creation || !entry.modified || !entry.size) {
-        rows.append({});
+        rows.append({}, false);
         return;
     }
     const QByteArray creation =
@@ -13,5 +13,7 @@ void RowBuilder::addRow(RowWriter& rows, const DirEntry& entry) {
         dates_.general(times_.toLocalValue(entry.modified->seconds)).toUtf8();
     const QByteArray name = entry.name.toUtf8();
     const QByteArray size = locale_.toString(qlonglong(*entry.size)).toUtf8();
-    rows.append({creation, modified, name, {}, size, {}});
+    // The run's date step finds normal files only: the others keep their
+    // own dates, in the list too.
+    rows.append({creation, modified, name, {}, size, {}}, isNormalEntry(entry));
 }

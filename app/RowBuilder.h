@@ -15,6 +15,7 @@ public:
     RowBuilder();
 
     // An empty row when a part of it cannot be formed; the file still counts.
+    // Only a normal file's row takes the header dates.
     void addRow(RowWriter& rows, const DirEntry& entry);
 
 private:

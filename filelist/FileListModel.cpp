@@ -13,6 +13,7 @@ void FileListModel::resetRows(std::size_t rows) {
     order_.resize(rows);
     std::iota(order_.begin(), order_.end(), 0);
     selected_.assign(rows, 0);
+    takesHeaderDates_.assign(rows, 0);
 }
 
 TextColumn& FileListModel::column(int index) {
@@ -25,8 +26,9 @@ const TextColumn& FileListModel::column(int index) const {
 void FileListModel::takeRows(RowWriter&& rows) {
     listed_ = std::int32_t(rows.size());
     if (rows.size() == 0)
-        rows.append({});
+        rows.append({}, false);
     texts_ = std::move(rows.columns_);
+    takesHeaderDates_ = std::move(rows.takesHeaderDates_);
     order_.resize(rows.size());
     std::iota(order_.begin(), order_.end(), 0);
     selected_.assign(rows.size(), 0);
@@ -46,7 +48,8 @@ void FileListModel::AddArray(const RowTexts& MyArray) {
             fields[k] = bar < 0 ? rest : rest.first(bar);
             rest = bar < 0 ? QByteArrayView() : rest.sliced(bar + 1);
         }
-        rows.append(fields);
+        // A row without a name is no file to date.
+        rows.append(fields, !fields[SourceColumn - 1].isEmpty());
     }
     takeRows(std::move(rows));
 }
@@ -149,6 +152,19 @@ bool FileListModel::FileDateChange2(std::int32_t Dnumber, const QString& Dchange
     return true;
 }
 
+void FileListModel::setHeaderDate(int column, const QString& text) {
+    if (column != Date1Column && column != Date2Column)
+        return;
+    headerDates_[std::size_t(column - Date1Column)] = text.toUtf8();
+    emit redrawRequested();
+}
+
+QString FileListModel::headerDate(int column) const {
+    if (column != Date1Column && column != Date2Column)
+        return {};
+    return QString::fromUtf8(headerDates_[std::size_t(column - Date1Column)]);
+}
+
 void FileListModel::ReplaceChange(const QString& R1, const QString& R2) {
     TextColumn& names = column(DesColumn);
     for (std::int32_t r = 0; r <= ItemTotal(); ++r) {
@@ -164,9 +180,14 @@ void FileListModel::ReplaceChange(const QString& R1, const QString& R2) {
 QString FileListModel::cellText(int c, std::int32_t row) const {
     if (c == NoColumn)
         return QString::number(row + 1);
-    return column(c).text(std::size_t(row));
+    return QString::fromUtf8(cellUtf8(c, row));
 }
 
 QByteArrayView FileListModel::cellUtf8(int c, std::int32_t row) const {
+    if (c == Date1Column || c == Date2Column) {
+        const QByteArray& held = headerDates_[std::size_t(c - Date1Column)];
+        if (!held.isEmpty() && takesHeaderDates(row))
+            return held;
+    }
     return column(c).utf8(std::size_t(row));
 }

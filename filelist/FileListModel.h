@@ -57,6 +57,16 @@ public:
     // By row index.
     bool FileDateChange1(std::int32_t Dnumber, const QString& Dchange);
     bool FileDateChange2(std::int32_t Dnumber, const QString& Dchange);
+    // The date picked in the header of a date column (Date1Column or
+    // Date2Column), held across listings: it shows in that column on the
+    // listed rows the renaming run gives it to, the others show their file's
+    // own date. An empty text holds none.
+    void setHeaderDate(int column, const QString& text);
+    QString headerDate(int column) const;
+    // Whether the renaming run gives this row the header dates, by row index.
+    bool takesHeaderDates(std::int32_t row) const {
+        return row >= 0 && row < listed_ && takesHeaderDates_[std::size_t(row)] != 0;
+    }
     // Case-insensitive replace in every new name, then "#" becomes the row's number.
     void ReplaceChange(const QString& R1, const QString& R2);
     // Asks the view to redraw its visible lines.
@@ -70,7 +80,8 @@ public:
     std::int32_t rowCount() const { return ItemTotal() + 1; }
     bool validIndex(std::int32_t index) const { return index >= 0 && index <= ItemTotal(); }
 
-    // Column text of a row by row index (0 "No." gives the number's text).
+    // Column text of a row by row index (0 "No." gives the number's text),
+    // as shown: a held header date where the row takes it.
     QString cellText(int column, std::int32_t row) const;
     QByteArrayView cellUtf8(int column, std::int32_t row) const;
     const QString& caption(int column) const { return captions_[std::size_t(column)]; }
@@ -118,6 +129,8 @@ private:
     std::int32_t listed_ = 0; // files listed; rows shown are at least one
     std::vector<std::int32_t> order_;
     std::vector<std::uint8_t> selected_;
+    std::vector<std::uint8_t> takesHeaderDates_;
+    std::array<QByteArray, 2> headerDates_; // UTF-8, of Date1Column and Date2Column
     std::int32_t currentRow_ = 0;
     std::int16_t showCurrent_ = 0;
     std::int32_t currentItem_ = 0;

@@ -146,15 +146,7 @@ void ListPlus::ClearDate() {
 }
 
 void ListPlus::headerDateChanged(int index) {
-    const QString text = CalanderForm_[std::size_t(index - 1)]->Text();
-    const std::int32_t last = model_.lastIndex();
-    for (std::int32_t row = 0; row <= last; ++row) {
-        if (index == 1)
-            model_.FileDateChange1(row, text);
-        else
-            model_.FileDateChange2(row, text);
-    }
-    model_.ListRefresh();
+    model_.setHeaderDate(index, CalanderForm_[std::size_t(index - 1)]->Text());
 }
 
 QWidget* ListPlus::surface() const {

@@ -41,7 +41,8 @@ public:
     CalanderForm* CalanderForm2() const { return CalanderForm_[1]; }
 
     // The dates picked in the header (empty when none), and clearing both.
-    // A picked date is written into its column of rows 0..LastIndex.
+    // A picked date shows in its column on every row the renaming run gives
+    // it to, in this listing and the next ones, until it is cleared.
     QString GetDate1() const;
     QString GetDate2() const;
     void ClearDate();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class RowWriter {
 public:
@@ -16,7 +17,10 @@ public:
     using Fields = std::array<QByteArrayView, 6>;
 
     explicit RowWriter(std::size_t expectedRows = 0);
-    void append(const Fields& fields);
+    // takesHeaderDates: whether the renaming run gives this row the dates
+    // picked in the list header, so the row shows them while they are held;
+    // the listing tells it per file.
+    void append(const Fields& fields, bool takesHeaderDates = true);
     // Every row of other after the rows written so far.
     void appendRowsOf(const RowWriter& other);
     std::size_t size() const { return rows_; }
@@ -24,5 +28,6 @@ public:
 private:
     friend class FileListModel;
     std::array<TextColumn, 6> columns_;
+    std::vector<std::uint8_t> takesHeaderDates_;
     std::size_t rows_ = 0;
 };

@@ -316,6 +316,7 @@ struct EntryFacts {
     QString name;      // decoded here too, to keep it off the caller's thread
     bool read = false; // false: nothing below but the name could be read
     bool special = false;
+    bool regular = false;
     std::uint32_t attributes = 0;
     std::int64_t size = 0;
     FileStamp modified;
@@ -336,6 +337,7 @@ EntryFacts readEntryFacts(int dirFd, const char* name, const QByteArray& xattrPr
     return {{},
             true,
             isSpecialEntry(dirFd, name, status),
+            status.isRegular(),
             status.attributes(QByteArrayView(name)),
             std::int64_t(status.info.stx_size),
             status.modified(),
@@ -420,6 +422,7 @@ Status LinuxPlatform::enumerate(const DirHandle& directory,
         const EntryFacts& read = facts.next();
         entry.name = read.name;
         entry.special = read.special;
+        entry.regular = read.regular;
         if (read.read) {
             entry.attributes = read.attributes;
             entry.size = read.size;

@@ -4,6 +4,7 @@
 // it stands), never in whatever the current directory is at the time.
 // One real implementation (LinuxPlatform); tests wrap it to inject failures.
 #include "platform/DirHandle.h"
+#include "platform/FileAttributes.h"
 #include "platform/FileStamp.h"
 #include "platform/PlatformError.h"
 
@@ -28,7 +29,16 @@ struct DirEntry {
     // A pipe, socket or device node: no file to work on. A link to one is a
     // link, not one of these.
     bool special = false;
+    // A regular file, or a link to one.
+    bool regular = false;
 };
+
+// What Platform::isNormalFile finds, told from what the enumeration read: a
+// regular file (or a link to one) that is neither hidden nor system.
+inline bool isNormalEntry(const DirEntry& entry) {
+    return entry.regular && entry.attributes &&
+           (*entry.attributes & (FileAttribute::Hidden | FileAttribute::System)) == 0;
+}
 
 // An entry as a file dialog shows it, known without a status call for most.
 struct FolderEntry {

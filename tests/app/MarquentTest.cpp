@@ -797,6 +797,52 @@ TEST_F(MarquentTest, APickedModifiedDateReachesEveryFileAndADirectoryChangeClear
     EXPECT_EQ(window->ListPlus1->GetDate2(), QString());
 }
 
+// A header date held across a new listing: the column shows it on the rows
+// the run dates and the own date on the others, and the run dates exactly
+// the rows that show it.
+TEST_F(MarquentTest, TheModifiedColumnShowsWhatTheRunSetsRowByRow) {
+    constexpr std::time_t kOld = 946684800; // 2000-01-01T00:00:00Z
+    for (const char* name : {"a.txt", "b.txt", "c.jpg", ".hidden.txt", "sys.txt"}) {
+        dir.touch(name, name);
+        dir.setModified(name, kOld);
+    }
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("sys.txt"), FileAttribute::System));
+    open();
+    const CivilDateTime when{2021, 12, 15, 0, 0, 0};
+    const QString picked = FormatDate(dateTimeValue(when));
+    window->ListPlus1->CalanderForm2()->setText(picked);
+
+    window->Combo1->setEditText(QString());
+    QTest::mouseClick(window->Combo1, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("*.txt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(listed(), (QStringList{QStringLiteral(".hidden.txt"), QStringLiteral("a.txt"),
+                                     QStringLiteral("b.txt"), QStringLiteral("sys.txt")}));
+    const QString own = generalDateText(localValueFromStamp(FileStamp{kOld, 0}));
+    const auto shown = [&](const char* name) {
+        return window->list().cellText(FileListModel::Date2Column,
+                                       window->list().rowAt(positionOf(QLatin1String(name))));
+    };
+    const std::pair<const char*, bool> rows[] = {
+        {"a.txt", true}, {"b.txt", true}, {".hidden.txt", false}, {"sys.txt", false}};
+    for (const auto& [name, dated] : rows)
+        EXPECT_EQ(shown(name), dated ? picked : own) << name;
+
+    window->Text1->setCurrentIndex(window->Text1->findText(QStringLiteral("Same")));
+    emit window->Text1->activated(window->Text1->currentIndex());
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char(';')).toStdString();
+    const std::pair<const char*, std::int64_t> times[] = {{"a.txt", stampFromLocal(when)->seconds},
+                                                          {"b.txt", stampFromLocal(when)->seconds},
+                                                          {"c.jpg", kOld},
+                                                          {".hidden.txt", kOld},
+                                                          {"sys.txt", kOld}};
+    for (const auto& [name, seconds] : times)
+        EXPECT_EQ(platform.fileTimes(here, QLatin1String(name))->modified.seconds, seconds) << name;
+    for (const auto& [name, dated] : rows)
+        EXPECT_EQ(shown(name), dated ? picked : own) << name << " after the run";
+}
+
 } // namespace
 
 TEST_F(MarquentTest, TheKeyboardAloneOpensAPreviewClosesItAndDeletesAFile) {

@@ -239,22 +239,41 @@ TEST_F(ListPlusLayout, TheThumbFollowsEachNewRangeSoADragReachesTheLastRow) {
     EXPECT_EQ(bar->Value(), bar->ValueMax());
 }
 
-TEST_F(ListPlusLayout, APickedHeaderDateFillsItsColumnUpToTheLastIndex) {
-    fill(3);
-    list.CalanderForm1()->setText(QStringLiteral("1/2/2020"));
-    EXPECT_EQ(list.GetDate1(), QStringLiteral("1/2/2020"));
-    EXPECT_EQ(list.GetDate2(), QString());
-    for (std::int32_t row = 0; row < 3; ++row)
-        EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, row),
-                  QStringLiteral("1/2/2020"));
-    list.CalanderForm2()->setText(QStringLiteral("3/4/2021"));
-    EXPECT_EQ(list.model().cellText(FileListModel::Date2Column, 0), QStringLiteral("3/4/2021"));
-    list.ClearDate();
+// The column shows what the renaming run will set, row by row: the picked
+// date where the run gives it, the file's own date on the other rows, in
+// this listing and the next, and the own dates again once it is cleared.
+TEST_F(ListPlusLayout, APickedHeaderDateShowsOnTheRowsThatTakeIt) {
+    const auto listRows = [&](std::initializer_list<std::pair<const char*, bool>> names) {
+        RowWriter rows;
+        for (const auto& [name, takes] : names)
+            rows.append({"own-c", "own-m", name, {}, "1", {}}, takes);
+        list.model().takeRows(std::move(rows));
+    };
+    const auto column = [&](int c) {
+        QStringList shown;
+        for (std::int32_t row = 0; row <= list.model().lastIndex(); ++row)
+            shown << list.model().cellText(c, row);
+        return shown;
+    };
+    const QString picked = QStringLiteral("3/4/2021");
+    const QString own = QStringLiteral("own-m");
+    listRows({{"a.txt", true}, {".hidden.txt", false}});
+    list.CalanderForm2()->setText(picked);
+    EXPECT_EQ(list.GetDate2(), picked);
     EXPECT_EQ(list.GetDate1(), QString());
+    EXPECT_EQ(column(FileListModel::Date2Column), (QStringList{picked, own}));
+    EXPECT_EQ(column(FileListModel::Date1Column),
+              (QStringList{QStringLiteral("own-c"), QStringLiteral("own-c")}));
+
+    listRows({{"b.txt", true}, {"sys.txt", false}, {"c.txt", true}});
+    EXPECT_EQ(column(FileListModel::Date2Column), (QStringList{picked, own, picked}));
+
+    list.ClearDate();
     EXPECT_EQ(list.GetDate2(), QString());
-    EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 0), QString());
+    EXPECT_EQ(column(FileListModel::Date2Column), (QStringList{own, own, own}));
+
     // Nothing listed: the empty row shown is no file and gets no date.
-    list.model().AddArray(RowTexts());
+    list.model().takeRows(RowWriter());
     list.CalanderForm1()->setText(QStringLiteral("1/2/2020"));
     EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 0), QString());
 }
