@@ -3,12 +3,11 @@
 #include "FileError.h"
 #include "platform/FileName.h"
 #include "platform/FileStatus.h"
+#include "platform/SharedFolder.h"
 
 #include <QRandomGenerator>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,16 +27,6 @@ SplitPath split(const QByteArray& path) {
     return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
 }
 
-// The file a symbolic link names, so a save through a link keeps the link.
-int resolveLink(QByteArray& path) {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(
-        ::realpath(path.constData(), nullptr), &std::free);
-    if (!resolved)
-        return errno;
-    path = resolved.get();
-    return 0;
-}
-
 QByteArray temporaryName() {
     return ".vellicor-save-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) +
            ".tmp";
@@ -55,11 +44,10 @@ qint16 ReplacingFile::create(const QString& target) {
         return FileError::FileAlreadyOpen;
     // The name's own bytes: a name taken from a listing need not be UTF-8.
     QByteArray path = encodeFileName(target);
-    struct stat old;
-    if (::lstat(path.constData(), &old) == 0 && S_ISLNK(old.st_mode)) {
-        if (const int error = resolveLink(path))
-            return FileError::fromErrno(error);
-    }
+    // A save through a link keeps the link and replaces the file it names,
+    // unless another user planted the link where others may write.
+    if (const int error = followOwnLinks(path))
+        return FileError::fromErrno(error);
     const SplitPath parts = split(path);
     if (parts.name.isEmpty())
         return FileError::fromErrno(ENOENT);
@@ -67,11 +55,20 @@ qint16 ReplacingFile::create(const QString& target) {
     if (!directory)
         return FileError::fromErrno(errno);
 
+    struct stat folder;
+    if (::fstat(directory.get(), &folder) != 0)
+        return FileError::fromErrno(errno);
+
     mode_t mode = 0666;
+    struct stat old;
     if (::fstatat(directory.get(), parts.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
         // Never a pipe or a device: writing one could block or reach hardware.
         if (!S_ISREG(old.st_mode))
             return FileError::PathFileAccessError;
+        // Another user's file in a shared folder is theirs to keep: replacing
+        // it would also hand its permission bits, which they chose, to ours.
+        if (!mayWriteFileIn(folder, old))
+            return FileError::PermissionDenied;
         // The rename would replace a file that we could not have written.
         if (::faccessat(directory.get(), parts.name.constData(), W_OK, AT_EACCESS) != 0)
             return FileError::fromErrno(errno);

@@ -17,7 +17,9 @@ public:
 
     // Opens the device for writing: 0, or the file error number. An existing
     // target must be a regular file we may write (a symbolic link counts as
-    // the file it names); its permission bits pass to the new file.
+    // the file it names); its permission bits pass to the new file. In a
+    // folder other users may write, a link or file another user put there
+    // is refused (70).
     qint16 create(const QString& target);
     // Writes what is buffered, syncs, closes and renames the file over the
     // target: 0, or the number of the first failure, the temporary file then

@@ -1,7 +1,11 @@
 #include "RegularFile.h"
 
+#include "platform/SharedFolder.h"
+
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,16 +51,44 @@ int openRegularForReading(int dirFd, const char* name, int extraFlags, UniqueFd&
 }
 
 int openRegularForWriting(int dirFd, const char* name, int extraFlags, mode_t mode, UniqueFd& out) {
+    // The folder is held open, so its rules and the file are looked at in
+    // one and the same folder.
+    const std::string_view path(name);
+    const std::size_t slash = path.rfind('/');
+    UniqueFd folder;
+    std::string base(path);
+    if (slash != std::string_view::npos) {
+        const std::string folderPath(path.substr(0, slash == 0 ? 1 : slash));
+        folder = UniqueFd(::openat(dirFd, folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder)
+            return errno;
+        base = path.substr(slash + 1);
+        dirFd = folder.get();
+    }
+    struct stat folderInfo;
+    if (::fstatat(dirFd, ".", &folderInfo, 0) != 0)
+        return errno;
     struct stat seen;
-    const int error = look(dirFd, name, extraFlags, seen);
+    const int error = look(dirFd, base.c_str(), extraFlags, seen);
     if (error != 0 && error != ENOENT)
         return error;
-    UniqueFd fd(::openat(
-        dirFd, name, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | extraFlags, mode));
+    UniqueFd fd(::openat(dirFd, base.c_str(),
+                         O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | extraFlags,
+                         mode));
     if (!fd)
         return errno;
     if (const int finished = finishOpen(fd, error == 0 ? &seen : nullptr, out))
         return finished;
+    // Checked on what was opened, before a byte of it changes: a file that
+    // another user put in a shared folder is not ours to fill.
+    struct stat opened;
+    int refused = ::fstat(out.get(), &opened) != 0 ? errno : 0;
+    if (refused == 0 && !mayWriteFileIn(folderInfo, opened))
+        refused = EACCES;
+    if (refused != 0) {
+        out.close();
+        return refused;
+    }
     // Emptied only now that it is known to be a regular file.
     if (::ftruncate(out.get(), 0) != 0) {
         const int truncateError = errno;

@@ -12,5 +12,6 @@
 
 // A link is followed to its file.
 int openRegularForReading(int dirFd, const char* name, int extraFlags, UniqueFd& out);
-// Creates the file with mode when it is missing, else empties it.
+// Creates the file with mode when it is missing, else empties it; an existing
+// file another user owns in a folder others may write is refused (EACCES).
 int openRegularForWriting(int dirFd, const char* name, int extraFlags, mode_t mode, UniqueFd& out);

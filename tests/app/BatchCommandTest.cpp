@@ -1,6 +1,7 @@
 #include "app/Workbench.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
+#include "support/AnotherUser.h"
 #include "support/Deadline.h"
 #include "support/FakeControls.h"
 #include "support/FaultyPlatform.h"
@@ -144,6 +145,27 @@ TEST_F(BatchCommandTest, ReadOnlyFilesAreNeitherDeletedNorOverwritten) {
     EXPECT_EQ(ui.messages, QStringList{kOther});
     EXPECT_EQ(out.read("new-a"), "old a");
     EXPECT_EQ(out.read("new-b"), "old b"); // the run ended at the first error
+}
+
+// Another user who made the target first in a folder everyone may add to
+// would get our copy into a file they own and may read; it is refused
+// whatever the kernel's protected_regular says.
+TEST_F(BatchCommandTest, FilecopyWritesIntoNoFileAnotherUserMadeInASharedFolder) {
+    AnotherUser other;
+    if (other.skipReason.isEmpty())
+        other.makeSharedFolder(out.nativePath(), "shared");
+    if (!other.skipReason.isEmpty())
+        GTEST_SKIP() << other.skipReason.toStdString();
+    files({"one.txt", "two.txt"});
+    show({"one.txt", "two.txt"});
+    out.touch("shared/new-one.txt", "our own, from before");
+    ASSERT_EQ(other.sh("cd '" + out.nativePath() +
+                       "/shared' && printf theirs > new-two.txt && chmod 666 new-two.txt"),
+              QString());
+    run(QStringLiteral("Filecopy Sourcefiles$ ") + outPath("shared/Destnames$"));
+    EXPECT_EQ(ui.messages, QStringList{kOther});
+    EXPECT_EQ(out.read("shared/new-one.txt"), "one.txt");
+    EXPECT_EQ(out.read("shared/new-two.txt"), "theirs");
 }
 
 // Opening a pipe nobody writes to would hold the program up for good.

@@ -4,6 +4,7 @@
 
 #include "platform/FileAttributes.h"
 #include "platform/LinuxPlatform.h"
+#include "support/AnotherUser.h"
 #include "support/Deadline.h"
 #include "support/SmallTmpfs.h"
 #include "support/SpecialFiles.h"
@@ -158,5 +159,44 @@ TEST(ReplacingFileTest, NoFileIsPutInADirectoryWeMayNotWrite) {
     EXPECT_EQ(dir.read("shut/list.csv"), "old");
     EXPECT_EQ(namesIn("shut"), Names{"list.csv"});
     ASSERT_EQ(::chmod("shut", 0755), 0);
+}
+
+// In a folder everyone may add to, another user plants a link to a file of
+// ours, or a file of theirs, under the name we save to: neither is followed
+// or replaced, whatever the kernel's own protection is set to. Our own link
+// there still leads on.
+TEST(ReplacingFileTest, WhatAnotherUserPlantedInASharedFolderIsRefused) {
+    AnotherUser other;
+    TempDir dir;
+    if (other.skipReason.isEmpty())
+        other.makeSharedFolder(dir.nativePath(), "shared");
+    if (!other.skipReason.isEmpty())
+        GTEST_SKIP() << other.skipReason.toStdString();
+    dir.touch("precious", "mine");
+    dir.touch("shared/own-target", "mine too");
+    const QByteArray precious = dir.nativePath() + "/precious";
+    ASSERT_EQ(other.sh("ln -s '" + precious + "' shared/listing.csv"), QString());
+    ASSERT_EQ(other.sh("printf theirs > shared/theirs.csv && chmod 666 shared/theirs.csv"),
+              QString());
+    ASSERT_EQ(::symlink("listing.csv", "shared/mine-to-theirs.csv"), 0);
+    ASSERT_EQ(::symlink("own-target", "shared/own-link.csv"), 0);
+
+    for (const QString& name :
+         {u"shared/listing.csv"_s, u"shared/theirs.csv"_s, u"shared/mine-to-theirs.csv"_s}) {
+        ReplacingFile file;
+        EXPECT_EQ(file.create(name), 70) << name.toStdString();
+        EXPECT_FALSE(file.isOpen());
+    }
+    EXPECT_EQ(dir.read("precious"), "mine");
+    EXPECT_EQ(dir.read("shared/theirs.csv"), "theirs");
+    EXPECT_TRUE(S_ISLNK(typeAndMode("shared/listing.csv")));
+
+    ReplacingFile own;
+    ASSERT_EQ(own.create(u"shared/own-link.csv"_s), 0);
+    ASSERT_EQ(own.write("saved"), 5);
+    ASSERT_EQ(own.commit(), 0);
+    EXPECT_EQ(dir.read("shared/own-target"), "saved");
+    EXPECT_EQ(namesIn("shared"), (Names{"listing.csv", "mine-to-theirs.csv", "own-link.csv",
+                                        "own-target", "theirs.csv"}));
 }
 } // namespace
