@@ -1,5 +1,7 @@
 #include "app/CommandTemplate.h"
 
+#include "platform/FileName.h"
+
 namespace {
 
 void appendTyped(CommandWord& word, QStringView typed) {
@@ -55,6 +57,6 @@ QString commandLineText(const QList<CommandWord>& words) {
     QStringList texts;
     texts.reserve(words.size());
     for (const CommandWord& word : words)
-        texts.append(word.text);
+        texts.append(displayFileName(word.text));
     return texts.join(QLatin1Char(' '));
 }

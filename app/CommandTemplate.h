@@ -24,5 +24,6 @@ bool holdsPlaceholder(QStringView text);
 CommandWord fillWord(const QString& word, const QString& sourcePath, const QString& destName);
 QList<CommandWord> fillWords(const QStringList& words, const QString& sourcePath,
                              const QString& destName);
-// The command line as shown to the user: the words joined by blanks.
+// The command line as shown to the user: the words joined by blanks, names
+// as the list shows them.
 QString commandLineText(const QList<CommandWord>& words);

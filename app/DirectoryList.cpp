@@ -1,5 +1,6 @@
 #include "DirectoryList.h"
 
+#include "platform/FileName.h"
 #include "platform/Platform.h"
 
 #include <QCollator>
@@ -42,7 +43,8 @@ void DirectoryList::pointAt(const QString& directory) {
     for (const QString& path : chain) {
         const QString label =
             path == QStringLiteral("/") ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + label, this);
+        auto* item = new QListWidgetItem(
+            QString(depth * 2, QLatin1Char(' ')) + displayFileName(label), this);
         item->setData(kPathRole, path);
         ++depth;
     }
@@ -54,7 +56,8 @@ void DirectoryList::pointAt(const QString& directory) {
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(children.begin(), children.end(), collator);
     for (const QString& name : children) {
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, this);
+        auto* item =
+            new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + displayFileName(name), this);
         item->setData(kPathRole, joined(directory, name));
     }
 }

@@ -5,6 +5,7 @@
 #include "app/StreamingFind.h"
 #include "common/ComposedText.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 
 #include <optional>
@@ -107,7 +108,7 @@ void FileListing::Search(SearchScope scope) {
         bool hit = false;
         if (contents) {
             ui_.letEventsRun();
-            controls_.setWindowCaption(QStringLiteral("Searching File ") + name);
+            controls_.setWindowCaption(QStringLiteral("Searching File ") + displayFileName(name));
             hit = !name.isEmpty() && fileHolds(platform_, dir, name, needle, searchPieceSize);
         } else {
             hit = composedText(name).contains(composed);

@@ -73,7 +73,7 @@ void RenameRun::reportRenameError(const PlatformError& error, const QString& tar
     case ErrorKind::FileNotFound: // the file went away since the listing
         return;
     case ErrorKind::FileExists:
-        ui_.showMessage(QStringLiteral("Cannot rename to '") + target +
+        ui_.showMessage(QStringLiteral("Cannot rename to '") + displayFileName(target) +
                         QStringLiteral("' because that filename aready exists..."));
         return;
     case ErrorKind::Other:

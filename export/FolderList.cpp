@@ -1,5 +1,7 @@
 #include "FolderList.h"
 
+#include "platform/FileName.h"
+
 #include <QDir>
 #include <QMouseEvent>
 
@@ -60,7 +62,8 @@ bool FolderList::fill(const QString& directory) {
         return false;
     clear();
     const auto add = [this](const QString& label, const QString& path, int depth) {
-        auto* entry = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + label, this);
+        auto* entry = new QListWidgetItem(
+            QString(depth * 2, QLatin1Char(' ')) + displayFileName(label), this);
         entry->setData(kPathRole, path);
     };
     const QStringList chain = ancestorsOf(directory);

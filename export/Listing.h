@@ -29,8 +29,9 @@ public:
     std::size_t size() const { return rows_.size(); }
     // Names as they are, so that their bytes can be written back exactly.
     ListingRow row(std::size_t position) const;
-    // The same for people to read: a byte of a name that is no UTF-8 shows as
-    // U+FFFD, as in the window, never as the code point that carries it.
+    // The same for people to read, as in the window: a byte of a name that is
+    // no UTF-8 shows as U+FFFD, never as the code point that carries it, and a
+    // control character as its picture.
     QString shownTitle() const;
     ListingRow shownRow(std::size_t position) const;
 

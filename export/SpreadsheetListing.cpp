@@ -75,7 +75,9 @@ SpreadsheetResult writeSpreadsheetListing(const Listing& listing, ExcelFile& exc
     keep(excel.SetColumnWidth(2, 2, columns.narrow));
     keep(excel.SetColumnWidth(3, 3, columns.narrow));
     keep(excel.SetColumnWidth(4, 4, columns.wide));
-    const QString title = listing.shownTitle();
+    // Texts as they are: code page 1252 has no byte for a byte that is no
+    // UTF-8 either way ("?"), and a control character keeps its own byte.
+    const QString title = listing.title();
     keep(excel.SetHeader(fitting(title, TextKind::Page)));
     keep(excel.SetFooter(fitting(title, TextKind::Page)));
 
@@ -87,7 +89,7 @@ SpreadsheetResult writeSpreadsheetListing(const Listing& listing, ExcelFile& exc
     const std::size_t fits = std::size_t(kLastRow - kFirstFileRow + 1);
     const std::size_t written = std::min(listing.size(), fits);
     for (std::size_t position = 0; position < written && status == 0; ++position) {
-        const ListingRow row = listing.shownRow(position);
+        const ListingRow row = listing.row(position);
         text(kPlainFont, kLeft, kUnlocked, kFirstFileRow + qint32(position),
              {row.number, row.date, QString::number(row.size), row.name});
     }

@@ -75,8 +75,13 @@ QString decodeFileName(QByteArrayView bytes) {
 
 QString displayFileName(QString name) {
     for (QChar& c : name) {
-        if (c.unicode() >= 0x80 + kEscapeBlockFirst && c.unicode() <= kEscapeBlockLast)
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80 + kEscapeBlockFirst && unit <= kEscapeBlockLast)
             c = QChar::ReplacementCharacter;
+        else if (unit == u'\n')
+            c = QChar(kNewlinePicture);
+        else if (unit < 0x20)
+            c = QChar(char16_t(kControlPictures + unit));
     }
     return name;
 }

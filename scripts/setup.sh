@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins libgl-dev
           libgtest-dev libgmock-dev clang-format clang fonts-liberation tzdata python3-xlrd nodejs pandoc
           poppler-utils)
+# A font with the control pictures that names with control characters are shown with.
+packages+=(fonts-freefont-ttf)
 # The file server's record unpacker and a FAT volume through FUSE, for the platform tests.
 packages+=(python3-samba fusefat dosfstools)
 # The two renamers bench_window compares the window with.

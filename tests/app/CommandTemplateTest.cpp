@@ -52,6 +52,8 @@ TEST(CommandTemplateTest, ShowsTheLineWithWordsJoinedByBlanks) {
     const QStringList words = templateWords(QStringLiteral("Filecopy Sourcefiles$  /t/Destnames$"));
     EXPECT_EQ(commandLineText(fillWords(words, QStringLiteral("/d/a b"), QStringLiteral("n 1"))),
               QStringLiteral("Filecopy /d/a b  /t/n 1"));
+    EXPECT_EQ(commandLineText(fillWords(words, QStringLiteral("/d/a\tb"), QStringLiteral("n\n1"))),
+              QStringLiteral("Filecopy /d/a\u2409b  /t/n\u24241"));
     EXPECT_TRUE(holdsPlaceholder(QStringLiteral("x Destnames$")));
     EXPECT_FALSE(holdsPlaceholder(QStringLiteral("x DESTNAMES$ Sourcefiles")));
 }

@@ -189,6 +189,16 @@ TEST_F(RenamingTest, ALinkIsRenamedButNothingIsWrittenThroughIt) {
     EXPECT_EQ(dir.read("outside/secret.txt"), "secret");
 }
 
+// Shown with its newline as a picture, the file still goes by its own bytes.
+TEST_F(RenamingTest, ANameWithANewlineIsRenamedAndGivenBackExactly) {
+    files({"line\nbreak.txt"});
+    listAndRename();
+    EXPECT_EQ(dir.names(), QList<QByteArray>{"New_Filename_1.txt"});
+    EXPECT_EQ(dir.read("New_Filename_1.txt"), "line\nbreak.txt");
+    bench.UndoRenaming();
+    EXPECT_EQ(dir.names(), QList<QByteArray>{"line\nbreak.txt"});
+}
+
 TEST_F(RenamingTest, CaseOnlyAndUnchangedNames) {
     files({"a.txt", "KEEP.TXT"});
     bench.generation().state.Template = QStringLiteral("S");

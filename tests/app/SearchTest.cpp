@@ -155,16 +155,16 @@ TEST_F(SearchTest, ContentsWithEmptyTextDoNothing) {
 }
 
 TEST_F(SearchTest, ContentsWithoutHitShowTheMessageAndKeepTheList) {
-    listFiles({{"a", "needle"}, {"\xff", "NEEDLE"}});
+    listFiles({{"a", "needle"}, {"\xff\n", "NEEDLE"}});
     const QStringList before = cells();
     search(Scope::FileContents, "Needle");
     EXPECT_EQ(ui.messages, QStringList{kNoFiles});
     EXPECT_EQ(cells(), before);
     EXPECT_EQ(bench.LastIndex(), 1);
-    EXPECT_EQ(
-        controls.captionHistory,
-        (QStringList{QStringLiteral("Searching File a"),
-                     QStringLiteral("Searching File ") + decodeFileName("\xff"), kStartCaption}));
+    EXPECT_EQ(controls.captionHistory,
+              (QStringList{QStringLiteral("Searching File a"),
+                           // as the list shows the name
+                           QStringLiteral("Searching File \uFFFD\u2424"), kStartCaption}));
     EXPECT_EQ(ui.eventRuns, 2);
     EXPECT_EQ(ui.busyDepth, 0);
 }

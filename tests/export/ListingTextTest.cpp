@@ -73,7 +73,7 @@ TEST(RtfListing, WritesEscapedTextInFixedColumns) {
         R"(6         d                         3               raw\u-3 ?\par)",
         R"(5         d                         1               caf\'e9 \'80\u26085 ?.txt\par)",
         R"(4                                   10              pipe|name\par)",
-        R"(3         1/2/2003                  2               two\'0alines\par)",
+        R"(3         1/2/2003                  2               two\u9252 ?lines\par)", // U+2424
         R"(2         Wednesday, September 9, 200               say "hi".txt\par)",
         R"(1         9/9/2001 1:46:40 AM       5               a,b.txt\par)",
         "}",

@@ -88,6 +88,7 @@ protected:
                              QByteArray(i, 'x'), u"9/9/2001"_s});
         files[3].name = "caf\xC3\xA9 \xE2\x82\xAC.txt";
         files[5].name = "bad\xE9.txt"; // not UTF-8
+        files[9].name = "line\nbreak.txt";
         fixture.list(files);
         ASSERT_TRUE(fixture.platform.changeDirectory(fixture.directory()));
         queue.keptAt = pdf;
@@ -149,6 +150,7 @@ TEST_F(PrintSourceTest, PrintsTitleHeadingsAndEveryRowInDisplayOrderAtTheColumns
         const int row = kFiles - 1 - position; // shown in reverse
         const QString name = row == 3   ? u"café €.txt"_s
                              : row == 5 ? u"bad\uFFFD.txt"_s
+                             : row == 9 ? u"line\u2424break.txt"_s
                                         : u"file-%1.txt"_s.arg(row);
         expected.push_back(
             {0, {QString::number(row + 1), u"9/9/2001"_s, QString::number(row), name}});
@@ -183,7 +185,10 @@ TEST_F(PrintSourceTest, TitleAndHeadingsAreBoldAndTheRowsAreNot) {
     const QStringList names = QString::fromUtf8(fonts.readAllStandardOutput())
                                   .split(u'\n', Qt::SkipEmptyParts)
                                   .mid(2); // the table's heading
-    ASSERT_EQ(names.size(), 2) << names.join(u'\n').toStdString();
+    // The third draws the newline picture of "line\nbreak.txt", which the
+    // other two lack.
+    ASSERT_EQ(names.size(), 3) << names.join(u'\n').toStdString();
+    EXPECT_EQ(names.filter(u"FreeSans"_s).size(), 1) << names.join(u'\n').toStdString();
     EXPECT_EQ(names.filter(u"Bold"_s).size(), 1) << names.join(u'\n').toStdString();
 }
 

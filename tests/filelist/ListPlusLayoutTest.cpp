@@ -277,3 +277,17 @@ TEST_F(ListPlusLayout, APickedHeaderDateShowsOnTheRowsThatTakeIt) {
     list.CalanderForm1()->setText(QStringLiteral("1/2/2020"));
     EXPECT_EQ(list.model().cellText(FileListModel::Date1Column, 0), QString());
 }
+
+// Drawn as nothing, "line\nbreak.txt" would read as "linebreak.txt", another
+// real-looking name: a control character shows as its picture.
+TEST_F(ListPlusLayout, AControlCharacterInANameShowsAsItsPicture) {
+    const auto sourceCell = [&](const QString& name) {
+        RowTexts texts;
+        texts.append(QStringLiteral("d0|m0|") + name + QStringLiteral("||12"));
+        list.model().AddArray(texts);
+        return picture().copy(QRect(left(3), rowTop(0), left(4) - left(3) - 10, list.RowHeight()));
+    };
+    const QImage drawn = sourceCell(QStringLiteral("line\nbreak.txt"));
+    EXPECT_EQ(drawn, sourceCell(QStringLiteral("line\u2424break.txt")));
+    EXPECT_NE(drawn, sourceCell(QStringLiteral("linebreak.txt")));
+}

@@ -41,6 +41,13 @@ TEST(FileName, EscapedBytesShowAsTheReplacementCharacter) {
     EXPECT_EQ(displayFileName(QStringLiteral("caf\u00e9")), QStringLiteral("caf\u00e9"));
 }
 
+TEST(FileName, ControlCharactersShowAsTheirPictures) {
+    const QString name = decodeFileName("line\nbreak\x01\t\r\x1f\x7f.txt");
+    EXPECT_EQ(displayFileName(name),
+              QStringLiteral("line\u2424break\u2401\u2409\u240D\u241F\x7f.txt"));
+    EXPECT_EQ(encodeFileName(name), QByteArray("line\nbreak\x01\t\r\x1f\x7f.txt"));
+}
+
 TEST(FileName, InvalidBytesBecomeDistinctPrivateCharacters) {
     const QString decoded = decodeFileName("a\xff\xfe");
     ASSERT_EQ(decoded.size(), 3);

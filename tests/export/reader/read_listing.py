@@ -40,13 +40,18 @@ FILES = [
 
 
 def shown(text):
-    """A name as people are shown it: an undecodable byte is U+FFFD."""
-    return os.fsencode(text).decode("utf-8", errors="replace")
+    """A name as people are shown it: an undecodable byte is U+FFFD, a control
+    character its picture (U+2400 and its code, a newline U+2424)."""
+    text = os.fsencode(text).decode("utf-8", errors="replace")
+    return "".join("\u2424" if c == "\n" else chr(0x2400 + ord(c)) if ord(c) < 0x20 else c
+                   for c in text)
 
 
 def cp1252(text):
-    """A text as the spreadsheet holds it: composed, then in code page 1252."""
-    composed = unicodedata.normalize("NFC", shown(text))
+    """A text as the spreadsheet holds it: composed, then in code page 1252;
+    a control character keeps its own byte."""
+    text = os.fsencode(text).decode("utf-8", errors="replace")
+    composed = unicodedata.normalize("NFC", text)
     return composed.encode("cp1252", errors="replace").decode("cp1252")
 
 
