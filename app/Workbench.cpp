@@ -1,6 +1,7 @@
 #include "app/Workbench.h"
 
 #include "app/Exclusive.h"
+#include "platform/FileName.h"
 
 Workbench::Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls,
                      WorkbenchUi& ui)
@@ -80,7 +81,7 @@ void Workbench::DeleteListedFile(const DirHandle& dir, const QString& name) {
     if (!only || name.isEmpty()) // a row without a name is no file of the directory
         return;
     if (!platform_.removeFile(dir, name))
-        ui_.showMessage(QStringLiteral("Could not Delete ") + name +
+        ui_.showMessage(QStringLiteral("Could not Delete ") + displayFileName(name) +
                         QStringLiteral(", Change Admin Settings"));
     listing_.ListRefresh();
 }

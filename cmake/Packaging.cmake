@@ -22,7 +22,8 @@ dates; the last run can be undone.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Fonts the window's layout is measured with.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, xdg-utils")
+# Fonts the window's layout is measured with, and one that draws the pictures
+# a name's control characters are shown as.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-freefont-ttf, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -76,14 +76,15 @@ TEST(DeleteListedFile, DeletesAtOnceOrSaysItCouldNot) {
               QStringList{QStringLiteral("Could not Delete stuck.txt, Change Admin Settings")});
     EXPECT_TRUE(dir.exists("stuck.txt"));
 
-    // Linux would let the directory's owner delete it; read-only protects it here.
-    dir.touch("locked.txt");
-    ::chmod((dir.nativePath() + "/locked.txt").constData(), 0444);
+    // Linux would let the directory's owner delete it; read-only protects it
+    // here. The message shows the name as the list does.
+    dir.touch("locked\n.txt");
+    ::chmod((dir.nativePath() + "/locked\n.txt").constData(), 0444);
     ui.messages.clear();
-    bench.DeleteListedFile(bench.directory(), QStringLiteral("locked.txt"));
-    EXPECT_EQ(ui.messages,
-              QStringList{QStringLiteral("Could not Delete locked.txt, Change Admin Settings")});
-    EXPECT_TRUE(dir.exists("locked.txt"));
+    bench.DeleteListedFile(bench.directory(), QStringLiteral("locked\n.txt"));
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral(
+                               "Could not Delete locked\u2424.txt, Change Admin Settings")});
+    EXPECT_TRUE(dir.exists("locked\n.txt"));
 }
 
 } // namespace
