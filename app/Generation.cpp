@@ -1,6 +1,7 @@
 #include "app/Generation.h"
 
 #include "app/NameRules.h"
+#include "app/PatternItems.h"
 #include "app/PatternTokens.h"
 #include "app/TokenText.h"
 #include "common/SharedRandom.h"
@@ -11,30 +12,24 @@ namespace {
 
 // The new name in a case, random or replace-only mode; nothing in pattern
 // mode.
-bool isModeName(const QString& pattern) {
-    static const QStringList modes{QStringLiteral("Case"),
-                                   QStringLiteral("UpperCase"),
-                                   QStringLiteral("LowerCase"),
-                                   QStringLiteral("Random Lowercase"),
-                                   QStringLiteral("Random UPPERcase"),
-                                   QStringLiteral("Replace Only")};
-    return modes.contains(pattern);
-}
-
 std::optional<QString> caseModeName(const GenerationOptions& options, std::int32_t index,
                                     const QString& name) {
-    const QString& mode = options.pattern;
-    if (mode == QStringLiteral("Case"))
+    switch (const NameMode mode = nameModeOf(options.pattern); mode) {
+    case NameMode::ProperCase:
         return swapExtension(properCase(name), options.extension);
-    if (mode == QStringLiteral("UpperCase"))
+    case NameMode::UpperCase:
         return swapExtension(name.toUpper(), options.extension);
-    if (mode == QStringLiteral("LowerCase"))
+    case NameMode::LowerCase:
         return swapExtension(name.toLower(), options.extension);
-    if (mode == QStringLiteral("Random Lowercase") || mode == QStringLiteral("Random UPPERcase"))
-        return randomName(name, index, options.extension,
-                          mode == QStringLiteral("Random UPPERcase"), options.random);
-    if (mode == QStringLiteral("Replace Only"))
+    case NameMode::RandomLower:
+    case NameMode::RandomUpper:
+        return randomName(name, index, options.extension, mode == NameMode::RandomUpper,
+                          options.random);
+    case NameMode::ReplaceOnly:
         return name;
+    case NameMode::Pattern:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -67,7 +62,7 @@ Generation::Generation(FileListModel& list, WorkbenchControls& controls, Workben
     : random(nextRandom), list_(list), controls_(controls), ui_(ui), values_(values) {}
 
 std::uint8_t patternSources(const QString& pattern) {
-    if (!holdsTokens(pattern) || isModeName(pattern))
+    if (!holdsTokens(pattern) || nameModeOf(pattern) != NameMode::Pattern)
         return NoSource;
     return valueSources(parsePattern(pattern));
 }
@@ -89,7 +84,7 @@ void Generation::Generate() {
 }
 
 void Generation::patternChosen() {
-    if (controls_.pattern() == QStringLiteral("Same"))
+    if (controls_.pattern() == kSameItem)
         controls_.setPattern(QString());
     Generate();
 }

@@ -4,6 +4,7 @@
 #include "app/ControlFreeze.h"
 #include "app/DirectoryList.h"
 #include "app/MenuShortcutPrecedence.h"
+#include "app/PatternItems.h"
 #include "datepicker/CalanderForm.h"
 #include "filelist/ListPlus.h"
 #include "filelist/ListPlus1Definition.h"
@@ -117,14 +118,8 @@ void Marquent::createControls() {
     ListPlus1->setGeometry(6, 51, 784, 309);
 
     Frame1 = place(frame(area, QStringLiteral("Generate Filenames  :")), "Frame1", 6, 363, 678, 82);
-    Text1 =
-        place(editableList(Frame1,
-                           {QStringLiteral("File#"), QStringLiteral("Case"),
-                            QStringLiteral("LowerCase"), QStringLiteral("UpperCase"),
-                            QStringLiteral("Replace Only"), QStringLiteral("Same"),
-                            QStringLiteral("Random Lowercase"), QStringLiteral("Random UPPERcase")},
-                           QStringLiteral("New_Filename_#")),
-              "Text1", 8, 19, 411, 23, patternToolTip());
+    Text1 = place(editableList(Frame1, patternItemTexts(), QStringLiteral("New_Filename_#")),
+                  "Text1", 8, 19, 411, 23, patternToolTip());
     Text1->setFont(arial(9, true));
     Text1->lineEdit()->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
     Text2 =
