@@ -60,6 +60,8 @@ Marquent::~Marquent() {
     for (QObject* watched : std::initializer_list<QObject*>{
              centralWidget(), Dr, dirList, drvList, CheckN0, Check1[1], Check1[2], Check1[3]})
         watched->removeEventFilter(this);
+    // The preview is a window of its own, without a parent to take it along.
+    delete preview_;
 }
 
 void Marquent::connectControls() {
