@@ -69,6 +69,7 @@ LoadSave::LoadSave(Platform& platform, QWidget* owner)
     txtSearchSpec->installEventFilter(this);
     connect(txtSearchSpec, &QLineEdit::textChanged, this,
             [this](const QString& text) { saveFileName_ = text; });
+    connect(txtSearchSpec, &QLineEdit::textEdited, this, &LoadSave::dropRefusedCharacters);
     connect(filList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { txtSearchSpec->setText(item->text()); });
     connect(filList, &QListWidget::itemDoubleClicked, this, [this] {
@@ -212,4 +213,23 @@ bool LoadSave::nameKeyFiltered(QKeyEvent* event) {
     const QString text = event->text();
     return !text.isEmpty() && std::all_of(text.begin(), text.end(),
                                           [](QChar c) { return kRefusedCharacters.contains(c); });
+}
+
+// Pasted or dropped text loses what a typed key would have lost, so no
+// "../" or absolute path gets in that way either. A name set from the file
+// list is the file's own and stays whole.
+void LoadSave::dropRefusedCharacters(const QString& edited) {
+    QString kept;
+    kept.reserve(edited.size());
+    int cursor = txtSearchSpec->cursorPosition();
+    for (qsizetype i = 0; i < edited.size(); ++i) {
+        if (!kRefusedCharacters.contains(edited[i]))
+            kept.append(edited[i]);
+        else if (i < txtSearchSpec->cursorPosition())
+            --cursor;
+    }
+    if (kept.size() == edited.size())
+        return;
+    txtSearchSpec->setText(kept);
+    txtSearchSpec->setCursorPosition(cursor);
 }

@@ -61,6 +61,7 @@ private:
     void showDriveOf(const QString& path);
     QString driveOf(const QString& path) const;
     bool nameKeyFiltered(QKeyEvent* event);
+    void dropRefusedCharacters(const QString& edited);
 
     Platform& platform_;
     std::array<QPushButton*, 2> command1_{};

@@ -5,6 +5,8 @@
 #include "platform/LinuxPlatform.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
@@ -178,6 +180,37 @@ TEST_F(LoadSaveTest, ADoubleClickedFileIsTakenAndAPathIsUsedAsTyped) {
     });
     ASSERT_TRUE(target);
     EXPECT_EQ(target->fileName, u"/elsewhere/name"_s);
+}
+
+// Pasting gets no further than typing: the refused characters drop out of
+// what is pasted, and the cursor stays behind the pasted text.
+TEST_F(LoadSaveTest, PastedTextLosesTheCharactersTypingRefuses) {
+    struct Paste {
+        QString before;
+        int cursor;
+        QString pasted;
+        QString after;
+        int cursorAfter;
+    };
+    const std::vector<Paste> pastes = {
+        {u""_s, 0, u"../../moved-out.csv"_s, u"....moved-out.csv"_s, 17},
+        {u""_s, 0, u"/etc/passwd"_s, u"etcpasswd"_s, 9},
+        {u"ab"_s, 1, uR"(/x:*?"<>|\)"_s, u"axb"_s, 2},
+    };
+    const auto target = ask([&] {
+        for (const Paste& paste : pastes) {
+            dialog.txtSearchSpec->setFocus();
+            dialog.txtSearchSpec->setText(paste.before);
+            dialog.txtSearchSpec->setCursorPosition(paste.cursor);
+            QGuiApplication::clipboard()->setText(paste.pasted);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(dialog.txtSearchSpec->text(), paste.after) << paste.pasted.toStdString();
+            EXPECT_EQ(dialog.txtSearchSpec->cursorPosition(), paste.cursorAfter);
+        }
+        dialog.Command1(1)->click();
+    });
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->fileName, dir.path() + u"/axb"_s);
 }
 
 TEST_F(LoadSaveTest, CancelAndTheCloseBoxGiveNothingAndTheDialogKeepsItsState) {
