@@ -8,6 +8,7 @@
 #include "app/KeyFilter.h"
 #include "app/NameRules.h"
 #include "app/PicShow.h"
+#include "app/ProgramIcon.h"
 #include "export/LoadSave.h"
 #include "export/MessageBoxUi.h"
 #include "export/PrintSource.h"
@@ -40,6 +41,8 @@ Marquent::Marquent(Platform& platform, WorkbenchUi* ui, QWidget* parent)
       navigation_(platform, ui_) {
     setObjectName(QStringLiteral("Marquent"));
     setWindowTitle(kWindowCaption);
+    // The dialogs this window owns show it too.
+    setWindowIcon(programIcon());
     setCentralWidget(new QWidget(this));
     createControls();
     workbench_.reset(new Workbench(platform, list(), static_cast<WorkbenchControls&>(*this), ui_));
@@ -130,6 +133,13 @@ void Marquent::connectControls() {
     connect(ExitNow, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
     connect(qe, &QAction::triggered, this,
             [this] { (void)platform_.openWithShell(QUrl(installedDocumentation())); });
+}
+
+void Marquent::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The caption colour comes from the palette and is checked against it.
+    if (event->type() == QEvent::PaletteChange && CMDr)
+        showCaptionColour();
 }
 
 void Marquent::closeEvent(QCloseEvent* event) {

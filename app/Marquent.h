@@ -78,6 +78,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -89,6 +90,7 @@ private:
     void startUp();
     void activateOnce();
     void layoutForSize(QSize inner);
+    void showCaptionColour();
 
     // The current name of the file whose row the last left click selected.
     std::optional<QString> clickedFileName();

@@ -5,6 +5,7 @@
 #include "app/DirectoryList.h"
 #include "app/MenuShortcutPrecedence.h"
 #include "app/PatternItems.h"
+#include "common/ColorValue.h"
 #include "datepicker/CalanderForm.h"
 #include "filelist/ListPlus.h"
 #include "filelist/ListPlus1Definition.h"
@@ -26,6 +27,10 @@ constexpr int kMinimumInnerWidth = 800;
 constexpr int kSnapOuterWidth = 810;
 constexpr int kMinimumInnerHeight = 260;
 constexpr int kSnapOuterHeight = 318;
+constexpr quint32 kWindowTextValue = 0x80000008;
+constexpr quint32 kPaleYellowValue = 0x00C0FFFF; // RGB 255, 255, 192
+constexpr quint32 kActiveCaptionValue = 0x80000002;
+constexpr quint32 kButtonFaceValue = 0x8000000F;
 
 // The tokens after the box's own line. Rich text, escaped: a tool tip would
 // take "<Taken>" for a markup tag and show nothing of it.
@@ -121,7 +126,11 @@ void Marquent::createControls() {
     Text1 = place(editableList(Frame1, patternItemTexts(), QStringLiteral("New_Filename_#")),
                   "Text1", 8, 19, 411, 23, patternToolTip());
     Text1->setFont(arial(9, true));
-    Text1->lineEdit()->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
+    // Typed in the window text colour of the light desktop the yellow was
+    // chosen on: a dark palette's would be white on pale yellow.
+    const ColorPair pattern = colorPair(kWindowTextValue, kPaleYellowValue, Text1->palette());
+    Text1->lineEdit()->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
+                                         .arg(pattern.background.name(), pattern.text.name()));
     Text2 =
         place(editableList(Frame1,
                            {QStringLiteral(".???"), QStringLiteral(".jpg"), QStringLiteral(".png"),
@@ -192,13 +201,22 @@ void Marquent::createControls() {
                      25, QStringLiteral("Run your own command line on source directory files..."));
     Command3->setFont(arial(9, true));
     CMDr = place(new QLabel(Frame2), "CMDr", 141, 0, 3, 15);
-    CMDr->setForegroundRole(QPalette::Highlight);
+    showCaptionColour();
     CMDr->adjustSize();
 
     // Drops down over the list, so it is made last and raised when shown.
     dirList = place(new DirectoryList(platform_, area), "dirList", 93, 18, 451, 210);
     dirList->setAccessibleName(QStringLiteral("Directories"));
     dirList->hide();
+}
+
+// The active caption's colour on the frame's face, made legible where a
+// palette puts them close together.
+void Marquent::showCaptionColour() {
+    QPalette palette = CMDr->palette();
+    palette.setColor(QPalette::WindowText,
+                     colorPair(kActiveCaptionValue, kButtonFaceValue, palette).text);
+    CMDr->setPalette(palette);
 }
 
 void Marquent::createMenus() {

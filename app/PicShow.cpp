@@ -1,6 +1,7 @@
 #include "PicShow.h"
 
 #include "app/FileActions.h"
+#include "app/ProgramIcon.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -12,6 +13,8 @@ PicShow::PicShow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName(QStringLiteral("PicShow"));
     setWindowTitle(QStringLiteral("Form1"));
+    // A window of its own: the task switcher shows it with this icon.
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);

@@ -4,6 +4,7 @@
 #include "app/Documentation.h"
 #include "app/Marquent.h"
 #include "app/MemoryUse.h"
+#include "app/ProgramIcon.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Vellicor"));
     QApplication::setDesktopFileName(QStringLiteral(VELLICOR_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     QApplication::setStyle(QStringLiteral("Fusion"));
     Marquent window(platform);
     window.show();

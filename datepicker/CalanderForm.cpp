@@ -39,6 +39,7 @@ const int kFrameHeight = kOpen.height() - kFrameTop;
 const int kGridTop = kFrameHeight - (5 * px(kDayPitchY) + px(kDayHeight));
 
 constexpr quint32 kNavy = 0x00800000;
+constexpr quint32 kBlack = 0x00000000;
 constexpr quint32 kButtonFace = 0x8000000F;
 
 QFont makeFont(const char* family, double points, bool bold, bool italic = false) {
@@ -142,6 +143,12 @@ void CalanderForm::build() {
     c_.Calender->setGeometry(0, kFrameTop, kOpen.width(), kFrameHeight);
     c_.Calender->setFrameShape(QFrame::Box);
     c_.Calender->setAutoFillBackground(true);
+    // The navy weekdays were chosen on the button face of a light desktop.
+    const ColorPair weekday = colorPair(kNavy, kButtonFace, c_.Calender->palette());
+    QPalette face = c_.Calender->palette();
+    face.setColor(QPalette::Window, weekday.background);
+    face.setColor(QPalette::WindowText, colorPair(kBlack, kButtonFace, face).text);
+    c_.Calender->setPalette(face);
     c_.Calender->hide();
 
     auto yearMonthBox = [&](const QString& name, int x, int width) {
@@ -186,7 +193,7 @@ void CalanderForm::build() {
         label->setGeometry(i * px(kDayPitchX), kGridTop - 22, px(kDayWidth), 18);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(makeFont("Arial", 9, true, true));
-        setTextColor(label, QPalette::WindowText, rawColor(kNavy));
+        setTextColor(label, QPalette::WindowText, weekday.text);
         label->setEnabled(false);
         c_.Calander[std::size_t(i)] = label;
     }
@@ -294,9 +301,10 @@ void CalanderForm::CalcDate(const QString& DD, const QString& MM, const QString&
 
 void CalanderForm::paintDayText(QPushButton* button, quint32 color) {
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colorFromValue(kButtonFace, palette));
+    const ColorPair pair = colorPair(color, kButtonFace, palette);
+    palette.setColor(QPalette::Button, pair.background);
     button->setPalette(palette);
-    setTextColor(button, QPalette::ButtonText, rawColor(color));
+    setTextColor(button, QPalette::ButtonText, pair.text);
 }
 
 void CalanderForm::markSelectedDay() {
@@ -433,8 +441,9 @@ bool CalanderForm::eventFilter(QObject* watched, QEvent* event) {
 
 void CalanderForm::applyColors() {
     QPalette palette = c_.DateX->palette();
-    palette.setColor(QPalette::Text, colorFromValue(foreColor_, palette));
-    palette.setColor(QPalette::Base, colorFromValue(backColor_, palette));
+    const ColorPair pair = colorPair(foreColor_, backColor_, palette);
+    palette.setColor(QPalette::Text, pair.text);
+    palette.setColor(QPalette::Base, pair.background);
     c_.DateX->setPalette(palette);
 }
 

@@ -38,13 +38,20 @@ void drawList(QImage& picture, SurfaceStyle& style, const QPalette& palette, con
     const QSizeF scale = picture.deviceIndependentSize();
     const int scaleWidth = int(scale.width());
     const int scaleHeight = int(scale.height());
-    picture.fill(colorFromValue(style.backColor, palette));
+    // The background is the one the black rows were chosen on, so a dark
+    // palette cannot put them on its dark window colour; every text is taken
+    // with it.
+    const QColor background = colorPair(kBlackValue, style.backColor, palette).background;
+    const auto textColor = [&](quint32 value) {
+        return legibleOn(colorPair(value, style.backColor, palette).text, background);
+    };
+    picture.fill(background);
 
     QPainter painter(&picture);
     TextCursor cursor(painter);
     const auto setColor = [&](quint32 value) {
         style.foreColor = value;
-        painter.setPen(colorFromValue(value, palette));
+        painter.setPen(textColor(value));
     };
     QFont plain = style.font;
     plain.setBold(false);
@@ -56,7 +63,7 @@ void drawList(QImage& picture, SurfaceStyle& style, const QPalette& palette, con
     const FileListModel& model = v.model;
     const auto& left = v.columns.ColumnLeft;
     const int cutColumns = std::min(v.cSelect, 5);
-    painter.setPen(colorFromValue(style.foreColor, palette));
+    painter.setPen(textColor(style.foreColor));
     cursor.y = kHeaderHeight + 1;
     for (qint32 p = std::max(v.firstPosition, 0); p <= model.ItemTotal(); ++p) {
         const qint32 r = model.rowAt(p);

@@ -1,5 +1,6 @@
 #include "filelist/ListPlus.h"
 
+#include "common/ColorValue.h"
 #include "datepicker/CalanderForm.h"
 #include "filelist/ListAccessible.h"
 #include "filelist/ListKeys.h"
@@ -37,6 +38,9 @@ constexpr std::array<ButtonStart, ListPlus::kHeaderButtons> kButtonStarts{{
     {{264, 0, 41, 17}, nullptr},
 }};
 
+constexpr quint32 kButtonTextValue = 0x80000012;
+constexpr quint32 kLightYellowValue = 0x00C0FFFF; // RGB 255, 255, 192
+
 constexpr std::array<QRect, 2> kCalanderFormStarts{{{54, -2, 17, 16}, {120, -2, 17, 16}}};
 
 // Stands where a date picker goes until one is put there.
@@ -72,8 +76,12 @@ ListPlus::ListPlus(QWidget* parent)
         });
         SortButton_[std::size_t(k)] = button;
     }
+    // Its caption in the button text colour of the light desktop the yellow
+    // was chosen on: a dark palette's would be pale on pale.
     QPalette lightYellow = SortButton_[4]->palette();
-    lightYellow.setColor(QPalette::Button, QColor(255, 255, 192));
+    const ColorPair caption = colorPair(kButtonTextValue, kLightYellowValue, lightYellow);
+    lightYellow.setColor(QPalette::Button, caption.background);
+    lightYellow.setColor(QPalette::ButtonText, caption.text);
     SortButton_[4]->setPalette(lightYellow);
 
     HScroll1_->setObjectName(QStringLiteral("HScroll1"));

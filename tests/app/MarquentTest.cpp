@@ -3,6 +3,7 @@
 #include "app/DirectoryList.h"
 #include "app/PicShow.h"
 #include "app/RenameJournal.h"
+#include "common/ColorValue.h"
 #include "datepicker/CalanderForm.h"
 #include "filelist/ListPlus.h"
 #include "filetimes/DateText.h"
@@ -23,13 +24,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -982,4 +987,110 @@ TEST_F(MarquentTest, AnOpenCalendarLiesAboveTheDirectoryDropDown) {
     ASSERT_FALSE(both.isEmpty()) << "the test needs them to overlap";
     QWidget* top = area->childAt(both.center());
     EXPECT_TRUE(top == picker || picker->isAncestorOf(top));
+}
+
+namespace {
+
+// The strongest contrast a pixel of the region has with the region's most
+// common colour, its background: what the text drawn there reaches.
+double inkContrast(const QImage& image, const QRect& region) {
+    QHash<QRgb, int> counts;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrastRatio(QColor(it.key()), QColor(background)));
+    return best;
+}
+
+// Inside a margin, so a button's outline does not count as text.
+double inkContrast(QWidget* widget, int margin = 0) {
+    const QImage image = widget->grab().toImage();
+    return inkContrast(image, image.rect().adjusted(margin, margin, -margin, -margin));
+}
+
+} // namespace
+
+TEST_F(MarquentTest, EveryTextIsLegibleInTheLightAndInADarkPalette) {
+    dir.touch("current-name.txt");
+    // Adwaita-dark as the desktop's platform theme hands it to Qt.
+    QPalette dark;
+    const std::pair<QPalette::ColorRole, QColor> darkRoles[] = {
+        {QPalette::Window, QColor(0x35, 0x35, 0x35)},
+        {QPalette::WindowText, QColor(0xee, 0xee, 0xec)},
+        {QPalette::Base, QColor(0x24, 0x24, 0x24)},
+        {QPalette::Text, QColor(0xee, 0xee, 0xec)},
+        {QPalette::Button, QColor(0x35, 0x35, 0x35)},
+        {QPalette::ButtonText, QColor(0xee, 0xee, 0xec)},
+        {QPalette::Highlight, QColor(0x15, 0x53, 0x9e)},
+        {QPalette::HighlightedText, Qt::white}};
+    for (const auto& [role, color] : darkRoles)
+        dark.setColor(role, color);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = fusion->standardPalette();
+    // The light desktop the fixed colours are paired with is Fusion's.
+    EXPECT_EQ(colorPair(0, 0x80000005, dark).background, light.color(QPalette::Base));
+    EXPECT_EQ(colorPair(0, 0x8000000F, dark).background, light.color(QPalette::Button));
+
+    const QPalette before = QApplication::palette();
+    for (const auto& [paletteName, palette] :
+         {std::pair{"light", light}, std::pair{"dark", dark}}) {
+        SCOPED_TRACE(paletteName);
+        QApplication::setPalette(palette);
+        open();
+        ListPlus* list = window->ListPlus1;
+        const QImage rows = list->surface()->grab().toImage();
+        const auto column = [&](int k) {
+            const QRect button = list->SortButton(k)->geometry();
+            return QRect(button.left() + 2, 18, button.width() - 14, list->RowHeight());
+        };
+        CalanderForm* picker = list->CalanderForm1();
+        picker->controls().DateX->setText(QStringLiteral("01/02/2003"));
+        picker->CalanderButton_Click();
+        QLabel* weekday = picker->controls().Calander[2];
+        weekday->setEnabled(true);
+        window->CMDr->setText(QStringLiteral("Execute 3 of 9"));
+        window->CMDr->adjustSize();
+        QPushButton* sort4 = list->SortButton(4);
+        sort4->show();
+        const std::pair<const char*, double> texts[] = {
+            {"current names", inkContrast(rows, column(3))},
+            {"new names", inkContrast(rows, column(4))},
+            {"pattern box", inkContrast(window->Text1->lineEdit())},
+            {"new names' header", inkContrast(sort4, 3)},
+            {"date box", inkContrast(picker->controls().DateX)},
+            {"day", inkContrast(picker->controls().Calandera[10], 3)},
+            {"weekday", inkContrast(weekday)},
+            {"command caption", inkContrast(window->CMDr)},
+            {"a button", inkContrast(window->Command2, 3)},
+        };
+        for (const auto& [name, contrast] : texts)
+            EXPECT_GE(contrast, kLegibleContrast) << name;
+        window.reset();
+    }
+    QApplication::setPalette(before);
+}
+
+TEST_F(MarquentTest, TheWindowAndThePreviewCarryTheProgramsIcon) {
+    dir.touch("b.bmp", redBitmap());
+    open();
+    const QIcon icon = window->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
+    // The preview is a window of its own, without a frame to show it in.
+    clickLine(positionOf(QStringLiteral("b.bmp")), true);
+    QPointer<PicShow> preview;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<PicShow*>(top); shown && shown->isVisible())
+            preview = shown;
+    ASSERT_TRUE(preview);
+    const QIcon shown = preview->windowHandle()->icon();
+    EXPECT_EQ(shown.availableSizes(), icon.availableSizes());
+    EXPECT_EQ(shown.pixmap(48).toImage(), icon.pixmap(48).toImage());
+    preview->close();
 }

@@ -22,10 +22,11 @@ DateTimeValue day(int year, int month, int d) {
     return dateTimeValue({year, month, d, 0, 0, 0});
 }
 
-// Pixels of a widget's picture within a few shades of a colour value.
+// Pixels of a widget's picture within a few shades of a text colour value as
+// the picker shows it on the button face: made legible there.
 int pixelsNear(QWidget* widget, quint32 colorValue) {
     const QImage image = widget->grab().toImage();
-    const QColor want = rawColor(colorValue);
+    const QColor want = colorPair(colorValue, 0x8000000F, widget->palette()).text;
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
