@@ -2,6 +2,7 @@
 
 #include "app/PatternTokens.h"
 #include "app/RenameJournal.h"
+#include "app/UndoReport.h"
 #include "filetimes/FileDates.h"
 #include "platform/AheadReader.h"
 #include "platform/BackgroundLoop.h"
@@ -354,6 +355,7 @@ void RenameRun::RestoreNames() {
         return; // Undo Renaming stays, for when the other window is done
     controls_.setUndoEnabled(false);
     controls_.setRenameEnabled(false);
+    const bool recovery = recovering_;
     if (recovering_) {
         // Another window may have undone the run, or run again, since the
         // offer: what is undone is the journal as it is now.
@@ -372,12 +374,17 @@ void RenameRun::RestoreNames() {
     // volume's file numbers cannot tell that, the run's own account holds.
     if (keepsFileNumbers(directory_.fd()))
         where_ = locateFiles(directory_.fd(), record_);
-    // Errors are ignored: a file holding a former name again keeps it, as
-    // the rename never replaces.
+    const FileSlots before = where_;
+    // A file holding a former name again keeps it, as the rename never
+    // replaces. Each error is no message of its own: a recovery's undo says
+    // once what it did (the user saw none of that run), any undo what it had
+    // to leave under temporary names.
     carryOut(reversedPlan(record_.steps), record_, where_,
              [&](const RenameStep& step, QByteArrayView from, QByteArrayView to) {
                  return takeStep(step, from, to);
              });
+    if (const QString report = undoReport(record_, before, where_, recovery); !report.isEmpty())
+        ui_.showMessage(report);
     dropJournalUnlessParked();
     controls_.setRenameEnabled(true);
 }
@@ -449,11 +456,6 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
     where_ = std::move(where);
     positions_.clear();
     recovering_ = true;
-    const QLocale locale = QLocale::system();
-    ui_.showMessage(QStringLiteral("A renaming run in this directory did not finish: %1 of %2 "
-                                   "files carry their new names. Undo Renaming gives every file "
-                                   "of that run its former name.")
-                        .arg(locale.toString(qulonglong(renamed)),
-                             locale.toString(qulonglong(record_.size()))));
+    ui_.showMessage(unfinishedRunOffer(record_, where_));
     controls_.setUndoEnabled(true);
 }

@@ -601,7 +601,8 @@ TEST_F(MarquentTest, ARunCutShortIsOfferedAtStartAndOnEnteringItsDirectory) {
     EXPECT_EQ(dir.read("a.md"), "a");
     EXPECT_FALSE(window->Undo_Rename->isEnabled());
     EXPECT_EQ(readJournal(record.identity).state, StoredJournal::State::None);
-    EXPECT_EQ(ui.messages.size(), 2);
+    ASSERT_EQ(ui.messages.size(), 3);
+    EXPECT_EQ(ui.messages[2], QStringLiteral("Undo Renaming gave 1 file its former name again."));
 }
 
 TEST_F(MarquentTest, OnlyAClickOnARowAimsDeleteAndEveryOtherClickDisarmsIt) {

@@ -214,11 +214,62 @@ TEST_F(UnfinishedRun, AFileReplacedSinceIsLeftAlone) {
     EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("20 of 100")))
         << ui.messages[0].toStdString();
     bench.UndoRenaming();
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1],
+              QStringLiteral("Undo Renaming gave 20 files their former names again. 1 file of "
+                             "the run was left alone: another file has taken its place since, "
+                             "or it was removed."));
     QMap<QByteArray, QByteArray> expected = before;
     expected.remove(replaced.mid(1));
     expected[replaced] = "someone else's";
     EXPECT_EQ(contents(), expected);
     EXPECT_FALSE(journalLeft());
+}
+
+// A cycle of three cut short after its park and one rename ("a" parked, "c"
+// renamed to "a"), then c's file replaced by another program's. The parked
+// file can go neither back to "a" nor on to "b": it stays hidden, and both
+// messages say exactly that instead of promising every former name.
+TEST_F(UnfinishedRun, WhatARecoveryCannotFinishIsSaidByName) {
+    for (const char* name : {"a", "b", "c"})
+        dir.touch(name, name);
+    const QByteArray parked = ".vellicor-00000000000000aa";
+    RenameRecord record;
+    record.directory = dir.nativePath();
+    record.identity = *identityOf(here.fd());
+    record.add("a", parked, "b", *fileAt(here.fd(), "a"));
+    record.add("b", "", "c", *fileAt(here.fd(), "b"));
+    record.add("c", "", "a", *fileAt(here.fd(), "c"));
+    record.steps = {{0, NameSlot::Current, NameSlot::Temporary},
+                    {2, NameSlot::Current, NameSlot::New},
+                    {1, NameSlot::Current, NameSlot::New},
+                    {0, NameSlot::Temporary, NameSlot::New}};
+    ASSERT_TRUE(writeJournal(record).ok());
+    ASSERT_EQ(::rename("a", parked.constData()), 0);
+    ASSERT_EQ(::rename("c", "a"), 0);
+    dir.touch("replacement", "someone else's");
+    ASSERT_EQ(::rename("replacement", "a"), 0);
+    const QMap<QByteArray, QByteArray> left = contents();
+
+    bench.ListRefresh();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0],
+              QStringLiteral("A renaming run in this directory did not finish: 0 of 3 files "
+                             "carry their new names, 1 file waits under a temporary name, and 1 "
+                             "file is no longer there (replaced or removed since) and stays as "
+                             "it is. Undo Renaming gives the run's files their former names "
+                             "again where those names are free."));
+    bench.UndoRenaming();
+    EXPECT_EQ(contents(), left);
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1],
+              QStringLiteral("Undo Renaming gave 0 files their former names again. 1 file of "
+                             "the run was left alone: another file has taken its place since, "
+                             "or it was removed. 1 file stays under a temporary name, as the "
+                             "name it should have is taken: .vellicor-00000000000000aa (was "
+                             "a)."));
+    // Kept: the only record of the hidden file's names.
+    EXPECT_TRUE(journalLeft());
 }
 
 const QString kAnotherWindow = QStringLiteral("another Vellicor window is renaming in this folder");
