@@ -74,16 +74,20 @@ struct Bench {
     FixedControls controls;
     Workbench workbench{systemPlatform(), list, controls, ui};
 
-    // The listing of path with a pattern without tokens, then generation
-    // with pattern, once the listing with it has read the values.
-    std::pair<double, double> listingAndGeneration(const QByteArray& path, const QString& pattern) {
+    struct Times {
+        double listing;    // with a pattern without tokens
+        double reading;    // the listing with pattern, which reads the values
+        double generation; // with pattern, the values read
+    };
+
+    Times listingAndGeneration(const QByteArray& path, const QString& pattern) {
         bench::enterDirectory(path);
         controls.setPattern(QStringLiteral("New_Filename_#"));
         const double listing = bench::seconds([&] { workbench.ListRefresh(); });
         controls.setPattern(pattern);
-        workbench.ListRefresh();
+        const double reading = bench::seconds([&] { workbench.ListRefresh(); });
         const double generation = bench::seconds([&] { workbench.Generate(); });
-        return {listing, generation};
+        return {listing, reading, generation};
     }
 };
 
@@ -99,10 +103,10 @@ int main(int argc, char** argv) {
     const QByteArray songs = folderOf(root + "/songs", count, songName, song);
 
     Bench run;
-    const auto [photoListing, photoGeneration] =
+    const Bench::Times photoTimes =
         run.listingAndGeneration(photos, QStringLiteral("<Taken yyyy-MM-dd>_#"));
     const QString firstPhoto = *run.list.DesName(0);
-    const auto [songListing, songGeneration] =
+    const Bench::Times songTimes =
         run.listingAndGeneration(songs, QStringLiteral("<Artist> - <Track> <Title>"));
     const QString firstSong = *run.list.DesName(0);
 
@@ -132,12 +136,14 @@ int main(int argc, char** argv) {
     std::printf("first_photo_name: %s\n", qPrintable(firstPhoto));
     std::printf("first_song_name: %s\n", qPrintable(firstSong));
     std::printf("renamed_by_us: %lld of %lld\n", qlonglong(renamedIn(ours)), qlonglong(count));
-    bench::figure("listing_photos_s", photoListing);
-    bench::figure("generation_taken_s", photoGeneration);
-    bench::figure("listing_songs_s", songListing);
-    bench::figure("generation_songs_s", songGeneration);
-    bench::figure("ratio_metadata_generation",
-                  std::max(photoGeneration / photoListing, songGeneration / songListing));
+    bench::figure("listing_photos_s", photoTimes.listing);
+    bench::figure("listing_reading_taken_s", photoTimes.reading);
+    bench::figure("generation_taken_s", photoTimes.generation);
+    bench::figure("listing_songs_s", songTimes.listing);
+    bench::figure("listing_reading_songs_s", songTimes.reading);
+    bench::figure("generation_songs_s", songTimes.generation);
+    bench::figure("ratio_metadata_generation", std::max(photoTimes.generation / photoTimes.listing,
+                                                        songTimes.generation / songTimes.listing));
     bench::figure("rename_by_date_taken_s", renaming);
     if (exiftool.isEmpty()) {
         std::printf("exiftool: not installed (Debian's libimage-exiftool-perl)\n");
