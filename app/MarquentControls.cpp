@@ -207,6 +207,16 @@ void Marquent::createControls() {
     // Drops down over the list, so it is made last and raised when shown.
     dirList = place(new DirectoryList(platform_, area), "dirList", 93, 18, 451, 210);
     dirList->setAccessibleName(QStringLiteral("Directories"));
+    // A screen reader names a box by its current text and labels it by its
+    // frame, which the three boxes of generation share: their text fields
+    // say what each holds.
+    const std::pair<QComboBox*, const char*> fields[] = {{Combo1, "File type"},
+                                                         {Text1, "Pattern"},
+                                                         {Text2, "Extension"},
+                                                         {Zeros, "Numbering"},
+                                                         {Text3, "Batch command line"}};
+    for (const auto& [box, name] : fields)
+        box->lineEdit()->setAccessibleName(QLatin1String(name));
     dirList->hide();
 }
 

@@ -907,6 +907,11 @@ TEST_F(MarquentTest, ScreenReadersHearTextBoxesByTheirLabelsAndEveryButtonDescri
         {created->controls().CalanderButton[0], "Creation Dates calendar"},
         {modified->controls().DateX, "Modified Dates"},
         {modified->controls().CalanderButton[0], "Modified Dates calendar"},
+        {window->Combo1->lineEdit(), "File type"},
+        {window->Text1->lineEdit(), "Pattern"},
+        {window->Text2->lineEdit(), "Extension"},
+        {window->Zeros->lineEdit(), "Numbering"},
+        {window->Text3->lineEdit(), "Batch command line"},
     };
     for (const auto& [widget, name] : names)
         EXPECT_EQ(nameOf(widget), QLatin1String(name)) << widget->objectName().toStdString();
