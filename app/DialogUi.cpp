@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 
 QString DialogUi::askText(const QString& prompt, const QString& title) {
     QInputDialog dialog(owner_);
@@ -13,6 +14,13 @@ QString DialogUi::askText(const QString& prompt, const QString& title) {
     for (QLabel* label : dialog.findChildren<QLabel*>())
         label->setWordWrap(true);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+bool DialogUi::askYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), question,
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void DialogUi::setBusy(bool busy) {

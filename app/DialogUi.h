@@ -11,6 +11,7 @@ public:
     void showMessage(const QString& text) override { messages_.showMessage(text); }
     void resetPointer() override { messages_.resetPointer(); }
     QString askText(const QString& prompt, const QString& title) override;
+    bool askYesNo(const QString& question) override;
     void setBusy(bool busy) override;
     void letEventsRun() override;
 

@@ -2,6 +2,7 @@
 
 #include "app/Exclusive.h"
 #include "platform/FileName.h"
+#include "platform/Trash.h"
 
 Workbench::Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls,
                      WorkbenchUi& ui)
@@ -80,8 +81,15 @@ void Workbench::DeleteListedFile(const DirHandle& dir, const QString& name) {
     Exclusive only(running_, controls_, false);
     if (!only || name.isEmpty()) // a row without a name is no file of the directory
         return;
-    if (!platform_.removeFile(dir, name))
-        ui_.showMessage(QStringLiteral("Could not Delete ") + displayFileName(name) +
-                        QStringLiteral(", Change Admin Settings"));
+    const QString couldNot = QStringLiteral("Could not Delete ") + displayFileName(name) +
+                             QStringLiteral(", Change Admin Settings");
+    if (const Status trashed = platform_.moveToTrash(dir, name); !trashed) {
+        if (trashed.error().code != kNoTrashError)
+            ui_.showMessage(couldNot);
+        else if (ui_.askYesNo(QStringLiteral("No trash can take ") + displayFileName(name) +
+                              QStringLiteral(" on its volume. Delete it for good?")) &&
+                 !platform_.removeFile(dir, name))
+            ui_.showMessage(couldNot);
+    }
     listing_.ListRefresh();
 }

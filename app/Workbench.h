@@ -52,7 +52,8 @@ public:
     void Execute();
     void OpenCommandInterpreter();
 
-    // Deletes the file name of the directory dir at once (no question), then
+    // Moves the file name of the directory dir to the Trash at once; where no
+    // trash can take it, deletes it for good once the user says so. Then
     // lists again.
     void DeleteListedFile(const DirHandle& dir, const QString& name);
 

@@ -9,6 +9,8 @@
 class WorkbenchUi : public MessageUi {
 public:
     virtual QString askText(const QString& prompt, const QString& title) = 0; // empty on cancel
+    // A question with Yes and No buttons, No the default; true for Yes.
+    virtual bool askYesNo(const QString& question) = 0;
     virtual void setBusy(bool busy) = 0; // the hourglass pointer
     virtual void letEventsRun() = 0;
 };

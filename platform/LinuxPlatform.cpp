@@ -6,6 +6,7 @@
 #include "platform/FileStatus.h"
 #include "platform/NameOrder.h"
 #include "platform/RegularFile.h"
+#include "platform/Trash.h"
 #include "platform/UniqueFd.h"
 
 #include <QDir>
@@ -637,6 +638,17 @@ Status LinuxPlatform::removeFile(const DirHandle& dir, const QString& name) {
     if (hasReadOnlyAttribute(dir.fd(), path))
         return Status::fromErrno(EACCES);
     return ::unlinkat(dir.fd(), path.constData(), 0) == 0 ? Status() : Status::fromErrno(errno);
+}
+
+Status LinuxPlatform::moveToTrash(const DirHandle& dir, const QString& name) {
+    const QByteArray path = encodeFileName(name);
+    if (hasReadOnlyAttribute(dir.fd(), path))
+        return Status::fromErrno(EACCES);
+    // The record names the file by its folder's path: a folder moved since
+    // the listing would send it back elsewhere.
+    if (!dir.pathStillLeadsHere())
+        return Status::fromErrno(ESTALE);
+    return moveFileToTrash(dir.fd(), encodeFileName(dir.path()), path);
 }
 
 bool LinuxPlatform::isRegularFile(const DirHandle& dir, const QString& name) const {

@@ -26,6 +26,7 @@ public:
     Status rename(const DirHandle& dir, const QString& from, const QString& to) override;
     Status copyFile(const DirHandle& dir, const QString& from, const QString& to) override;
     Status removeFile(const DirHandle& dir, const QString& name) override;
+    Status moveToTrash(const DirHandle& dir, const QString& name) override;
     bool isRegularFile(const DirHandle& dir, const QString& name) const override;
     Result<QByteArray> readWholeFile(const DirHandle& dir, const QString& name,
                                      qint64 maxBytes) const override;

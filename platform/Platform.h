@@ -112,6 +112,10 @@ public:
     virtual Status copyFile(const DirHandle& dir, const QString& from, const QString& to) = 0;
     // Refuses a read-only file.
     virtual Status removeFile(const DirHandle& dir, const QString& name) = 0;
+    // Into the freedesktop.org trash of the file's volume, never copied;
+    // refuses a read-only file. Where no trash can take it, the error's code
+    // is kNoTrashError (platform/Trash.h).
+    virtual Status moveToTrash(const DirHandle& dir, const QString& name) = 0;
     // A regular file, or a link to one: what may be opened.
     virtual bool isRegularFile(const DirHandle& dir, const QString& name) const = 0;
     // A regular file of at most maxBytes; anything else fails unread.

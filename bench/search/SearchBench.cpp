@@ -27,6 +27,7 @@ public:
     QString askText(const QString&, const QString&) override {
         return QString::fromLatin1(kNeedle);
     }
+    bool askYesNo(const QString&) override { return false; }
     void setBusy(bool) override {}
     void letEventsRun() override {}
     void resetPointer() override {}

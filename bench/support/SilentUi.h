@@ -6,6 +6,7 @@ class SilentUi final : public WorkbenchUi {
 public:
     void showMessage(const QString&) override {}
     QString askText(const QString&, const QString&) override { return {}; }
+    bool askYesNo(const QString&) override { return false; }
     void setBusy(bool) override {}
     void letEventsRun() override {}
     void resetPointer() override {}

@@ -2,11 +2,13 @@
 
 #include "app/PicShow.h"
 #include "app/Workbench.h"
+#include "platform/Trash.h"
 #include "support/FakeControls.h"
 #include "support/FaultyPlatform.h"
 #include "support/Pictures.h"
 #include "support/RecordingUi.h"
 #include "support/TempDir.h"
+#include "support/TrashHome.h"
 
 #include <QImage>
 #include <QTest>
@@ -55,10 +57,11 @@ TEST(PicShowTest, DrawsThePictureCentredOnBlackAndClosesOnAClick) {
     EXPECT_TRUE(watch.isNull());
 }
 
-TEST(DeleteListedFile, DeletesAtOnceOrSaysItCouldNot) {
+TEST(DeleteListedFile, MovesToTheTrashAtOnceOrSaysItCouldNot) {
     TempDir dir;
+    TrashHome home;
     dir.touch("keep.txt");
-    dir.touch("gone.txt");
+    dir.touch("gone.txt", "gone");
     dir.touch("stuck.txt");
     FaultyPlatform platform;
     FileListModel list;
@@ -68,15 +71,19 @@ TEST(DeleteListedFile, DeletesAtOnceOrSaysItCouldNot) {
     bench.ListRefresh();
     bench.DeleteListedFile(bench.directory(), QStringLiteral("gone.txt"));
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"keep.txt", "stuck.txt"}));
+    EXPECT_EQ(home.trashed(), QList<QByteArray>{"gone.txt"});
+    EXPECT_EQ(home.content("gone.txt"), "gone");
+    EXPECT_FALSE(home.record("gone.txt").isEmpty());
     EXPECT_EQ(bench.LastIndex(), 1);
-    platform.failOn(FaultyPlatform::Op::Remove, QStringLiteral("stuck.txt"),
+    EXPECT_TRUE(ui.questions.isEmpty());
+    platform.failOn(FaultyPlatform::Op::Trash, QStringLiteral("stuck.txt"),
                     PlatformError::other(EACCES));
     bench.DeleteListedFile(bench.directory(), QStringLiteral("stuck.txt"));
     EXPECT_EQ(ui.messages,
               QStringList{QStringLiteral("Could not Delete stuck.txt, Change Admin Settings")});
     EXPECT_TRUE(dir.exists("stuck.txt"));
 
-    // Linux would let the directory's owner delete it; read-only protects it
+    // Linux would let the directory's owner move it; read-only protects it
     // here. The message shows the name as the list does.
     dir.touch("locked\n.txt");
     ::chmod((dir.nativePath() + "/locked\n.txt").constData(), 0444);
@@ -85,6 +92,52 @@ TEST(DeleteListedFile, DeletesAtOnceOrSaysItCouldNot) {
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral(
                                "Could not Delete locked\u2424.txt, Change Admin Settings")});
     EXPECT_TRUE(dir.exists("locked\n.txt"));
+    EXPECT_TRUE(ui.questions.isEmpty()) << "a refusal is no missing trash";
+}
+
+// Where no trash can take the file, it goes for good only on a Yes, asked
+// once per Delete.
+TEST(DeleteListedFile, WithoutATrashAsksOnceBeforeDeletingForGood) {
+    TempDir dir;
+    TrashHome home;
+    FaultyPlatform platform;
+    FileListModel list;
+    RecordingUi ui;
+    FakeControls controls;
+    Workbench bench(platform, list, controls, ui);
+    const struct {
+        const char* name;
+        bool yes;
+        bool removable;
+        bool kept;
+        QStringList messages;
+    } cases[] = {
+        {"no.txt", false, true, true, {}},
+        {"yes.txt", true, true, false, {}},
+        {"stuck.txt",
+         true,
+         false,
+         true,
+         {QStringLiteral("Could not Delete stuck.txt, Change Admin Settings")}},
+    };
+    for (const auto& c : cases) {
+        const QString name = QLatin1String(c.name);
+        dir.touch(c.name);
+        platform.failOn(FaultyPlatform::Op::Trash, name, PlatformError::other(kNoTrashError));
+        if (!c.removable)
+            platform.failOn(FaultyPlatform::Op::Remove, name, PlatformError::other(EACCES));
+        bench.ListRefresh();
+        ui.messages.clear();
+        ui.questions.clear();
+        ui.yesNo = {c.yes};
+        bench.DeleteListedFile(bench.directory(), name);
+        EXPECT_EQ(ui.questions, QStringList{QStringLiteral("No trash can take ") + name +
+                                            QStringLiteral(" on its volume. Delete it for good?")})
+            << c.name;
+        EXPECT_EQ(dir.exists(c.name), c.kept) << c.name;
+        EXPECT_EQ(ui.messages, c.messages) << c.name;
+    }
+    EXPECT_TRUE(home.trashed().isEmpty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "support/RecordingUi.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
+#include "support/TrashHome.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -606,8 +607,9 @@ TEST_F(MarquentTest, ARunCutShortIsOfferedAtStartAndOnEnteringItsDirectory) {
 }
 
 TEST_F(MarquentTest, OnlyAClickOnARowAimsDeleteAndEveryOtherClickDisarmsIt) {
+    TrashHome home;
     for (const char* name : {"inner1.txt", "inner2.jpg", "inner3.txt"})
-        dir.touch(name);
+        dir.touch(name, name);
     open();
     ListPlus* list = window->ListPlus1;
     QWidget* surface = list->surface();
@@ -658,12 +660,17 @@ TEST_F(MarquentTest, OnlyAClickOnARowAimsDeleteAndEveryOtherClickDisarmsIt) {
     disarmed("a new listing");
 
     armedFor("inner2.jpg");
+    EXPECT_TRUE(home.trashed().isEmpty());
     pressDel();
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"inner1.txt", "inner3.txt"}));
+    EXPECT_EQ(home.trashed(), QList<QByteArray>{"inner2.jpg"});
+    EXPECT_EQ(home.content("inner2.jpg"), "inner2.jpg");
+    EXPECT_TRUE(home.record("inner2.jpg").contains("\nPath=" + dir.nativePath() + "/inner2.jpg\n"));
+    EXPECT_TRUE(ui.questions.isEmpty());
     EXPECT_FALSE(window->DeleteFileMenu->isVisible());
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("inner1.txt"), QStringLiteral("inner3.txt")}));
 
-    platform.failOn(FaultyPlatform::Op::Remove, QStringLiteral("inner1.txt"),
+    platform.failOn(FaultyPlatform::Op::Trash, QStringLiteral("inner1.txt"),
                     PlatformError::other(EACCES));
     clickLine(positionOf(QStringLiteral("inner1.txt")));
     window->DeleteFileMenu->trigger();

@@ -16,6 +16,7 @@ public:
         SetCreationTime,
         Copy,
         Remove,
+        Trash,
         Start,
         ChangeDirectory
     };
@@ -43,6 +44,9 @@ public:
     }
     Status removeFile(const DirHandle& dir, const QString& name) override {
         return fault(Op::Remove, name, [&] { return LinuxPlatform::removeFile(dir, name); });
+    }
+    Status moveToTrash(const DirHandle& dir, const QString& name) override {
+        return fault(Op::Trash, name, [&] { return LinuxPlatform::moveToTrash(dir, name); });
     }
     Status changeDirectory(const QString& path) override {
         return fault(Op::ChangeDirectory, path,

@@ -1,6 +1,6 @@
 #pragma once
 // A user interface for workbench tests: records messages and pointer changes
-// and answers input boxes from a queue. duringEvents stands for what the user
+// and answers input boxes and questions from queues. duringEvents stands for what the user
 // does while an operation lets window events run.
 #include "app/WorkbenchUi.h"
 
@@ -15,6 +15,10 @@ public:
         titles << title;
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
+    bool askYesNo(const QString& question) override {
+        questions << question;
+        return yesNo.isEmpty() ? false : yesNo.takeFirst();
+    }
     void setBusy(bool busy) override { busy ? ++busyDepth : --busyDepth; }
     void letEventsRun() override {
         ++eventRuns;
@@ -27,6 +31,8 @@ public:
     QStringList prompts;
     QStringList titles;
     QStringList answers;
+    QStringList questions;
+    QList<bool> yesNo; // answers to the questions, No once it runs out
     int busyDepth = 0;
     int eventRuns = 0;
     int pointerResets = 0;

@@ -28,9 +28,13 @@ DirHandle TempDir::handle() const {
 TempDir::~TempDir() {
     if (!previousCwd_.isEmpty())
         (void)::chdir(previousCwd_.constData());
-    // Qt's removal cannot spell names that are not UTF-8: remove by bytes.
+    removeTreeAt(nativePath());
+}
+
+// Qt's removal cannot spell names that are not UTF-8: remove by bytes.
+void removeTreeAt(const QByteArray& path) {
     ::nftw(
-        nativePath().constData(),
+        path.constData(),
         [](const char* path, const struct stat*, int, struct FTW*) { return ::remove(path) * 0; },
         16, FTW_DEPTH | FTW_PHYS);
 }
@@ -40,8 +44,11 @@ QByteArray TempDir::nativePath() const {
 }
 
 void TempDir::touch(const QByteArray& name, const QByteArray& content) {
-    const QByteArray full = nativePath() + '/' + name;
-    const int fd = ::open(full.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    writeFileAt(nativePath() + '/' + name, content);
+}
+
+void writeFileAt(const QByteArray& path, const QByteArray& content) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         throw std::runtime_error("cannot create test file");
     const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();

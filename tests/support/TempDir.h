@@ -10,6 +10,10 @@
 
 // The whole content of the file at a path, empty when it cannot be read.
 QByteArray readFileAt(const QByteArray& path);
+// Creates or truncates the file at a path with the content; throws on failure.
+void writeFileAt(const QByteArray& path, const QByteArray& content = {});
+// Removes the tree at a path, names that are no UTF-8 too.
+void removeTreeAt(const QByteArray& path);
 // Names in a directory, sorted, "." and ".." left out.
 QList<QByteArray> namesIn(const QByteArray& directory);
 

@@ -25,4 +25,8 @@ void pinTestEnvironment() {
         static QTemporaryDir state; // removed when the test program ends
         ::setenv("XDG_STATE_HOME", QFile::encodeName(state.path()).constData(), 1);
     }
+    // A file deleted from the list goes to the Trash under the data folder:
+    // never the user's either.
+    static QTemporaryDir data;
+    ::setenv("XDG_DATA_HOME", QFile::encodeName(data.path()).constData(), 1);
 }

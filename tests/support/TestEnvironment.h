@@ -1,5 +1,5 @@
 #pragma once
 // Pins what a test run must not take from the machine: the locale, the time
-// zone, the folder for program state and, for widget tests, a headless
-// platform.
+// zone, the folders for program state and data (where the Trash is) and, for
+// widget tests, a headless platform.
 void pinTestEnvironment();
