@@ -65,19 +65,25 @@ void FileListing::ListRefresh() {
         auto opened = platform_.openDirectory(platform_.currentDirectory());
         // A directory that cannot be opened lists as empty.
         directory_ = opened ? std::move(opened).value() : DirHandle();
-        (void)platform_.enumerate(directory_, [&](const DirEntry& entry) {
+        snapshot_.start(directory_.fd());
+        const Status read = platform_.enumerate(directory_, [&](const DirEntry& entry) {
             // An entry whose attributes cannot be read counts as a file.
-            if (entry.attributes && (*entry.attributes & FileAttribute::Directory))
+            // Pipes, sockets and devices are no files to rename, like
+            // directories.
+            if ((entry.attributes && (*entry.attributes & FileAttribute::Directory)) ||
+                entry.special || !passesTypeFilter(entry.name, TypeFilter)) {
+                snapshot_.addUnlisted(entry.name);
                 return true;
-            // Pipes, sockets and devices are no files to rename, like directories.
-            if (entry.special)
-                return true;
-            if (!passesTypeFilter(entry.name, TypeFilter))
-                return true;
+            }
             ++last;
             rows.add(entry);
-            return last + 1 < maxRows;
+            if (last + 1 < maxRows)
+                return true;
+            snapshot_.setIncomplete();
+            return false;
         });
+        if (!read)
+            snapshot_.setIncomplete();
         if (const QString zeros = zerosForLastIndex(last); !zeros.isEmpty())
             controls_.setZeros(zeros);
         // No rows at all: the list shows one empty row and lists nothing.
@@ -101,6 +107,7 @@ void FileListing::Search(SearchScope scope) {
     const QString composed = composedText(text);
     RowBuilder builder;
     RowWriter hits;
+    std::vector<QString> missed; // no longer listed once the hits are
     const std::int32_t last = LastIndex();
     const DirHandle dir = directory_;
     for (std::int32_t i = 0; i <= last; ++i) {
@@ -115,12 +122,16 @@ void FileListing::Search(SearchScope scope) {
         }
         if (hit)
             builder.addRow(hits, entryOf(platform_, dir, name));
+        else if (!name.isEmpty())
+            missed.push_back(name);
     }
     if (hits.size() == 0) {
         ui_.showMessage(QStringLiteral("No files found..."));
     } else {
         list_.takeRows(std::move(hits));
         generation_.rowsReplaced(dir);
+        for (const QString& name : missed)
+            snapshot_.addUnlisted(name);
         generation_.Generate();
     }
     controls_.setWindowCaption(caption);

@@ -3,6 +3,7 @@
 // lists the current directory through the file-type filter, keeps that
 // directory open for every later operation on its files, and replaces the
 // listing by the hits of a search; each ends with a generation run.
+#include "app/DirectorySnapshot.h"
 #include "app/Generation.h"
 #include "app/WorkbenchControls.h"
 #include "app/WorkbenchUi.h"
@@ -27,6 +28,8 @@ public:
     // open as directory(): every operation on listed files goes there.
     void ListRefresh();
     const DirHandle& directory() const { return directory_; }
+    // The entries of that directory the listing does not show.
+    DirectorySnapshot& snapshot() { return snapshot_; }
 
     // The Search menu: the listed files whose names, or contents, hold the
     // text asked for become the new listing.
@@ -48,6 +51,7 @@ public:
 private:
     QString TypeFilter = QStringLiteral("*");
     DirHandle directory_; // of the current listing
+    DirectorySnapshot snapshot_;
     Platform& platform_;
     FileListModel& list_;
     WorkbenchControls& controls_;

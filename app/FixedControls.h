@@ -30,6 +30,7 @@ public:
     void setCommandCaption(const QString&) override {}
     QString windowCaption() const override { return caption_; }
     void setWindowCaption(const QString& caption) override { caption_ = caption; }
+    void setNameConflictNote(const QString&) override {}
 
 private:
     QString pattern_ = QStringLiteral("New_Filename_#");

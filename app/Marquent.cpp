@@ -40,7 +40,7 @@ Marquent::Marquent(Platform& platform, WorkbenchUi* ui, QWidget* parent)
       ownUi_(ui ? nullptr : std::make_unique<DialogUi>(this)), ui_(ui ? *ui : *ownUi_),
       navigation_(platform, ui_) {
     setObjectName(QStringLiteral("Marquent"));
-    setWindowTitle(kWindowCaption);
+    setWindowCaption(kWindowCaption);
     // The dialogs this window owns show it too.
     setWindowIcon(programIcon());
     setCentralWidget(new QWidget(this));
@@ -301,6 +301,8 @@ void Marquent::headerClicked(int column) {
     disarmDelete();
     BusyPointer busy(ui_);
     SortButtonClick(list(), column);
+    // Which of two rows gets a name first follows the order shown.
+    workbench_->CheckNewNames();
 }
 
 void Marquent::typeBoxConfirmed() {

@@ -134,8 +134,11 @@ private:
     void setCommandCaption(const QString& text) override;
     QString windowCaption() const override;
     void setWindowCaption(const QString& caption) override;
+    void setNameConflictNote(const QString& note) override;
 
     Platform& platform_;
+    QString caption_;      // the title without the conflict note
+    QString conflictNote_; // how many new names cannot be given, or empty
     std::unique_ptr<WorkbenchUi> ownUi_;
     WorkbenchUi& ui_;
     Navigation navigation_;

@@ -83,8 +83,14 @@ void Marquent::setCommandCaption(const QString& text) {
     CMDr->adjustSize();
 }
 QString Marquent::windowCaption() const {
-    return windowTitle();
+    return caption_;
 }
 void Marquent::setWindowCaption(const QString& caption) {
-    setWindowTitle(caption);
+    caption_ = caption;
+    setWindowTitle(conflictNote_.isEmpty() ? caption_
+                                           : caption_ + QStringLiteral(" - ") + conflictNote_);
+}
+void Marquent::setNameConflictNote(const QString& note) {
+    conflictNote_ = note;
+    setWindowCaption(caption_);
 }

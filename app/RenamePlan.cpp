@@ -1,52 +1,11 @@
 #include "app/RenamePlan.h"
 
+#include "app/NameIndex.h"
+
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 namespace {
-
-// Rows by one of their names, open addressing over row numbers: no heap block
-// per name, and a million rows fit in a few megabytes.
-class NameIndex {
-public:
-    NameIndex(std::size_t rows, const std::function<QByteArrayView(std::size_t)>& key) : key_(key) {
-        std::size_t size = 16;
-        while (size < rows * 2)
-            size <<= 1;
-        slots_.assign(size, kEmpty);
-    }
-
-    // The row already filed under row's name, else row itself, now filed.
-    std::uint32_t insert(std::uint32_t row) {
-        const QByteArrayView name = key_(row);
-        for (std::size_t slot = hash(name);; slot = (slot + 1) & mask()) {
-            if (slots_[slot] == kEmpty)
-                return slots_[slot] = row;
-            if (key_(slots_[slot]) == name)
-                return slots_[slot];
-        }
-    }
-
-    std::optional<std::uint32_t> find(QByteArrayView name) const {
-        for (std::size_t slot = hash(name);; slot = (slot + 1) & mask()) {
-            if (slots_[slot] == kEmpty)
-                return std::nullopt;
-            if (key_(slots_[slot]) == name)
-                return slots_[slot];
-        }
-    }
-
-private:
-    static constexpr std::uint32_t kEmpty = UINT32_MAX;
-    std::size_t mask() const { return slots_.size() - 1; }
-    std::size_t hash(QByteArrayView name) const {
-        return std::hash<std::string_view>{}(std::string_view(name.data(), name.size())) & mask();
-    }
-
-    const std::function<QByteArrayView(std::size_t)>& key_;
-    std::vector<std::uint32_t> slots_;
-};
 
 enum class Role : std::uint8_t { Stays, Takes, Tries };
 enum class Visit : std::uint8_t { No, OnPath, Planned };

@@ -8,19 +8,27 @@ Workbench::Workbench(Platform& platform, FileListModel& list, WorkbenchControls&
                      WorkbenchUi& ui)
     : platform_(platform), controls_(controls), ui_(ui), values_(platform),
       generation_(list, controls, ui, values_), listing_(platform, list, controls, ui, generation_),
-      run_(platform, list, controls, ui), batch_(platform, list, controls, ui) {}
+      run_(platform, list, controls, ui), batch_(platform, list, controls, ui),
+      conflicts_(list, controls) {}
+
+void Workbench::CheckNewNames() {
+    if (!running_)
+        conflicts_.check(listing_.directory(), listing_.snapshot());
+}
 
 void Workbench::ListRefresh() {
     if (Exclusive only(running_, controls_, false); only) {
         listing_.ListRefresh();
         run_.offerUnfinishedRun(listing_.directory());
     }
+    CheckNewNames();
 }
 
 void Workbench::Search(SearchScope scope) {
     // Only the content search lets events through.
     if (Exclusive only(running_, controls_, scope == SearchScope::FileContents); only)
         listing_.Search(scope);
+    CheckNewNames();
 }
 
 void Workbench::setTypeFilter(const QString& boxText) {
@@ -29,18 +37,24 @@ void Workbench::setTypeFilter(const QString& boxText) {
 }
 
 void Workbench::Generate() {
-    if (!running_)
+    if (!running_) {
         generation_.Generate();
+        CheckNewNames();
+    }
 }
 
 void Workbench::patternChosen() {
-    if (!running_)
+    if (!running_) {
         generation_.patternChosen();
+        CheckNewNames();
+    }
 }
 
 void Workbench::replaceClicked() {
-    if (!running_)
+    if (!running_) {
         generation_.replaceClicked();
+        CheckNewNames();
+    }
 }
 
 void Workbench::StartRenaming() {
@@ -48,6 +62,7 @@ void Workbench::StartRenaming() {
         run_.RenameFiles(listing_.directory());
         listing_.ListRefresh();
     }
+    CheckNewNames();
 }
 
 void Workbench::UndoRenaming() {
@@ -55,6 +70,7 @@ void Workbench::UndoRenaming() {
         run_.RestoreNames();
         listing_.ListRefresh();
     }
+    CheckNewNames();
 }
 
 void Workbench::RenameFiles() {
@@ -78,18 +94,21 @@ void Workbench::OpenCommandInterpreter() {
 }
 
 void Workbench::DeleteListedFile(const DirHandle& dir, const QString& name) {
-    Exclusive only(running_, controls_, false);
-    if (!only || name.isEmpty()) // a row without a name is no file of the directory
-        return;
-    const QString couldNot = QStringLiteral("Could not Delete ") + displayFileName(name) +
-                             QStringLiteral(", Change Admin Settings");
-    if (const Status trashed = platform_.moveToTrash(dir, name); !trashed) {
-        if (trashed.error().code != kNoTrashError)
-            ui_.showMessage(couldNot);
-        else if (ui_.askYesNo(QStringLiteral("No trash can take ") + displayFileName(name) +
-                              QStringLiteral(" on its volume. Delete it for good?")) &&
-                 !platform_.removeFile(dir, name))
-            ui_.showMessage(couldNot);
+    {
+        Exclusive only(running_, controls_, false);
+        if (!only || name.isEmpty()) // a row without a name is no file of the directory
+            return;
+        const QString couldNot = QStringLiteral("Could not Delete ") + displayFileName(name) +
+                                 QStringLiteral(", Change Admin Settings");
+        if (const Status trashed = platform_.moveToTrash(dir, name); !trashed) {
+            if (trashed.error().code != kNoTrashError)
+                ui_.showMessage(couldNot);
+            else if (ui_.askYesNo(QStringLiteral("No trash can take ") + displayFileName(name) +
+                                  QStringLiteral(" on its volume. Delete it for good?")) &&
+                     !platform_.removeFile(dir, name))
+                ui_.showMessage(couldNot);
+        }
+        listing_.ListRefresh();
     }
-    listing_.ListRefresh();
+    CheckNewNames();
 }

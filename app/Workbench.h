@@ -3,6 +3,7 @@
 // over the units that do the work (the listing and its search, generation,
 // the renaming run and its undo, the batch command line) and delete.
 #include "app/BatchCommand.h"
+#include "app/ConflictCheck.h"
 #include "app/FileListing.h"
 #include "app/Generation.h"
 #include "app/RenameRun.h"
@@ -48,6 +49,11 @@ public:
     void RenameFiles();
     void RestoreNames();
 
+    // Marks the rows whose new names cannot be given (see ConflictCheck);
+    // the procedures here do it themselves whenever they change the names,
+    // the window after it sorts the rows.
+    void CheckNewNames();
+
     // The batch command line (see BatchCommand).
     void Execute();
     void OpenCommandInterpreter();
@@ -71,4 +77,5 @@ private:
     FileListing listing_;
     RenameRun run_;
     BatchCommand batch_;
+    ConflictCheck conflicts_;
 };

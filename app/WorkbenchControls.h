@@ -52,4 +52,7 @@ public:
     virtual void setCommandCaption(const QString& text) = 0; // CMDr
     virtual QString windowCaption() const = 0;               // the main window's title
     virtual void setWindowCaption(const QString& caption) = 0;
+    // How many new names cannot be given, shown beside the caption while not
+    // empty; windowCaption() never holds it.
+    virtual void setNameConflictNote(const QString& note) = 0;
 };

@@ -14,6 +14,7 @@ void FileListModel::resetRows(std::size_t rows) {
     std::iota(order_.begin(), order_.end(), 0);
     selected_.assign(rows, 0);
     takesHeaderDates_.assign(rows, 0);
+    marks_ = RowMarks(rows);
 }
 
 TextColumn& FileListModel::column(int index) {
@@ -32,6 +33,7 @@ void FileListModel::takeRows(RowWriter&& rows) {
     order_.resize(rows.size());
     std::iota(order_.begin(), order_.end(), 0);
     selected_.assign(rows.size(), 0);
+    marks_ = RowMarks(rows.size());
     currentRow_ = 0;
     // Nobody clicked a line of the new listing.
     showCurrent_ = 0;
@@ -65,6 +67,14 @@ bool FileListModel::setOrder(std::vector<std::int32_t> order) {
     }
     std::copy(order.begin(), order.end(), order_.begin());
     emit orderChanged();
+    return true;
+}
+
+bool FileListModel::setMarks(RowMarks marks) {
+    if (marks.rows() != std::size_t(rowCount()))
+        return false;
+    marks_ = std::move(marks);
+    emit marksChanged();
     return true;
 }
 

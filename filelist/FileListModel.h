@@ -3,6 +3,7 @@
 // with the item interface the main window calls. The list widget observes
 // it and redraws on its signals. Out-of-range positions change nothing and
 // come back as an empty result or false.
+#include "filelist/RowMarks.h"
 #include "filelist/RowText.h"
 #include "filelist/RowWriter.h"
 #include "filelist/TextColumn.h"
@@ -108,6 +109,13 @@ public:
     // Keeps the position but marks no line current.
     void hideCurrent();
 
+    // Marks on new names, by row index, with the reason of each: the view
+    // draws a marked row's new name apart and shows the reason as its
+    // tooltip. Replaced whole; a new listing starts with none. Marks of
+    // another row count (not rowCount()) change nothing.
+    bool setMarks(RowMarks marks);
+    const RowMarks& marks() const { return marks_; }
+
     // Sort codes per column (set by ASearchTypes) and the column sorted last.
     std::int16_t sortType(int column) const { return sortTypes_[std::size_t(column)]; }
     std::int16_t LastSort() const { return lastSort_; }
@@ -120,6 +128,7 @@ signals:
     void orderChanged();
     void selectionChanged(std::int32_t row);
     void currentChanged(std::int32_t position);
+    void marksChanged();
 
 private:
     TextColumn& column(int index);
@@ -139,5 +148,6 @@ private:
 
     // "No." is the row index plus one, so it is derived rather than stored.
     std::array<TextColumn, 6> texts_; // Date1, Date2, Source, Des, Size, Extra
+    RowMarks marks_;
     std::array<QString, ColumnCount> captions_;
 };

@@ -87,7 +87,7 @@ void drawList(QImage& picture, SurfaceStyle& style, const QPalette& palette, con
         for (int k = 1; k <= cutColumns; ++k) {
             cursor.x = left[std::size_t(k)] - v.hScrollOffset;
             if (k == FileListModel::DesColumn)
-                setColor(kNewNameValue);
+                setColor(model.marks().isMarked(r) ? style.markedNameColor : kNewNameValue);
             const QString text = shownText(model, k, r);
             if (!text.isEmpty()) {
                 const int width = left[std::size_t(k) + 1] - left[std::size_t(k)];

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPalette>
 
+inline constexpr quint32 kMarkedNameValue = 0x000000C0; // RGB 192, 0, 0
+
 // What the drawing surface keeps from one drawing to the next: its font,
 // whose bold the last drawn row leaves behind, and its colours (0x00BBGGRR
 // or a system colour number).
@@ -16,6 +18,7 @@ struct SurfaceStyle {
     QFont font;
     quint32 foreColor = 0;
     quint32 backColor = 0x00FFFFFF;
+    quint32 markedNameColor = kMarkedNameValue;
 };
 
 struct ListView {

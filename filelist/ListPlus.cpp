@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <initializer_list>
 
 using namespace listlayout;
@@ -128,6 +129,7 @@ ListPlus::ListPlus(QWidget* parent)
             announceListChange(UserControl, ListChange::Selection);
             announceListFocus(UserControl);
         });
+    connect(&model_, &FileListModel::marksChanged, this, &ListPlus::REFscreen);
 
     resize(313, 113);
     UserControl->setGeometry(contentsRect());
@@ -318,6 +320,9 @@ bool ListPlus::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         surfaceMouseRelease(static_cast<QMouseEvent&>(*event));
         return true;
+    case QEvent::ToolTip:
+        // Elsewhere the list's own tooltip, from the control around the surface.
+        return showMarkReason(static_cast<QHelpEvent&>(*event));
     case QEvent::KeyPress: {
         const auto& key = static_cast<QKeyEvent&>(*event);
         // Tab keeps moving the focus between controls.
@@ -389,6 +394,16 @@ void ListPlus::selectPosition(std::int32_t position) {
     model_.setCurrentPosition(position, !mSelect_);
     if (mSelect_)
         model_.toggleSelected(model_.currentRow());
+}
+
+bool ListPlus::showMarkReason(const QHelpEvent& event) {
+    const std::optional<qint32> position = releasedPosition(
+        event.pos().y(), rowHeight_, UserControl->height(), sBar_->Value(), model_.ItemTotal());
+    const QString reason = position ? model_.marks().reason(model_.rowAt(*position)) : QString();
+    if (reason.isEmpty())
+        return false;
+    QToolTip::showText(event.globalPos(), reason, UserControl);
+    return true;
 }
 
 void ListPlus::forgetClickedRow() {

@@ -12,6 +12,7 @@
 #include <array>
 
 class CalanderForm;
+class QHelpEvent;
 class ListSurface;
 class QPushButton;
 class QScrollBar;
@@ -22,6 +23,7 @@ class ListPlus : public QFrame {
 public:
     static constexpr quint32 kDefaultBackGroundColor = 0x8000000F; // button face
     static constexpr quint32 kDefaultForeColor = 0x80000012;       // button text
+    static constexpr quint32 kDefaultMarkedNameColor = kMarkedNameValue;
     static constexpr int kHeaderButtons = 7;
 
     explicit ListPlus(QWidget* parent = nullptr);
@@ -88,6 +90,10 @@ public:
     void setBackGroundColor(quint32 New_BackGroundColor);
     quint32 ForeColor() const { return style_.foreColor; }
     void setForeColor(quint32 New_ForeColor);
+    // The new name of a row the model marks (a name the run cannot give),
+    // drawn in place of the dark green of the others.
+    quint32 MarkedNameColor() const { return style_.markedNameColor; }
+    void setMarkedNameColor(quint32 New_MarkedNameColor);
     // The control's own setting, written with QWidget::setEnabled.
     bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     // 0 flat, 1 flat with a line, 2 sunken; other values are kept but
@@ -135,6 +141,8 @@ protected:
 
 private:
     void rowsReplaced();
+    // A marked row's reason as the tooltip of the row under the pointer.
+    bool showMarkReason(const QHelpEvent& event);
     void HScroll1_Change();
     void placeHeaderButtons(bool withCalanderForms);
     void placeCalanderForm(int index);

@@ -19,6 +19,12 @@ void ListPlus::setForeColor(quint32 New_ForeColor) {
     emit propertyChanged(QStringLiteral("ForeColor"));
 }
 
+void ListPlus::setMarkedNameColor(quint32 New_MarkedNameColor) {
+    // Shows at the next redraw, as the other colours do.
+    style_.markedNameColor = New_MarkedNameColor;
+    emit propertyChanged(QStringLiteral("MarkedNameColor"));
+}
+
 void ListPlus::setBorderType(qint16 New_BorderType) {
     borderType_ = New_BorderType;
     applyBorder();
@@ -95,6 +101,7 @@ void ListPlus::changeEvent(QEvent* event) {
 void ListPlus::writeProperties(PropertyBag& bag) const {
     bag.write(u"BackGroundColor", style_.backColor, kDefaultBackGroundColor);
     bag.write(u"ForeColor", style_.foreColor, kDefaultForeColor);
+    bag.write(u"MarkedNameColor", style_.markedNameColor, kDefaultMarkedNameColor);
     bag.write(u"Enabled", Enabled(), true);
     bag.write(u"BorderType", borderType_, kDefaultBorderType);
     bag.write(u"FontItalic", FontItalic(), false);
@@ -107,6 +114,7 @@ void ListPlus::writeProperties(PropertyBag& bag) const {
 void ListPlus::readProperties(const PropertyBag& bag) {
     style_.backColor = bag.read(u"BackGroundColor", kDefaultBackGroundColor);
     style_.foreColor = bag.read(u"ForeColor", kDefaultForeColor);
+    style_.markedNameColor = bag.read(u"MarkedNameColor", kDefaultMarkedNameColor);
     // Loading is not an edit: the enabled change must not reach the host.
     enabledSeen_ = bag.read(u"Enabled", true);
     setEnabled(enabledSeen_);

@@ -57,8 +57,11 @@ int main(int argc, char** argv) {
     // From 1,000,000 files on the listing leaves the numbering as it was; give
     // it the width that keeps a million new names distinct.
     controls.setZeros(QStringLiteral("0000000"));
-    const double generation = bench::seconds([&] { workbench.Generate(); });
-    const double listing = listingWithGeneration - generation;
+    const double generation = bench::seconds([&] { workbench.generation().Generate(); });
+    // Every new name is free: each is looked up in the directory.
+    const double conflictCheck = bench::seconds([&] { workbench.CheckNewNames(); });
+    const std::size_t marked = list.marks().count();
+    const double listing = listingWithGeneration - generation - conflictCheck;
 
     // The pairs the run will rename, in display order (all names are ASCII).
     TextColumn sources, targets;
@@ -105,14 +108,17 @@ int main(int argc, char** argv) {
     std::printf("baseline_failures: %zu\n", failures);
     std::printf("renamed_then_restored: %s\n", renamedAway && restored ? "yes" : "no");
     std::printf("shift_renamed: %d of %d\n", shifted, rows);
+    std::printf("conflicts_marked: %zu\n", marked);
     bench::figure("baseline_rename_loop_s", baselineRename);
     bench::figure("baseline_undo_loop_s", baselineUndo);
     bench::figure("listing_s", listing);
     bench::figure("generation_s", generation);
+    bench::figure("conflict_check_s", conflictCheck);
     bench::figure("rename_run_s", renaming);
     bench::figure("undo_s", undo);
     bench::figure("shift_run_s", shift);
     bench::figure("ratio_generation", generation / listing);
+    bench::figure("ratio_conflict_check", conflictCheck / generation);
     bench::figure("ratio_rename", renaming / baselineRename);
     bench::figure("ratio_undo", undo / baselineUndo);
     bench::figure("ratio_shift", shift / baselineRename);

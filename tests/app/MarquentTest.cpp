@@ -6,6 +6,7 @@
 #include "common/ColorValue.h"
 #include "datepicker/CalanderForm.h"
 #include "filelist/ListPlus.h"
+#include "filelist/ListPlusTestSupport.h"
 #include "filetimes/DateText.h"
 #include "filetimes/FileDates.h"
 #include "platform/FileAttributes.h"
@@ -35,6 +36,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -567,6 +569,47 @@ TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
     EXPECT_EQ(window->Text3->currentText(), command);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.busyDepth, 0);
+}
+
+// Two rows given one name: the second is drawn in the conflict colour, its
+// tooltip says why, and the caption counts it until the names are mended.
+TEST_F(MarquentTest, AContestedNameShowsInTheConflictColourWithItsReason) {
+    dir.touch("a.txt");
+    dir.touch("b.txt");
+    open();
+    window->Text1->setEditText(QStringLiteral("Holiday"));
+    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    const QString caption = QStringLiteral("Vellicor 7.02 : lndustrial Version");
+    EXPECT_EQ(window->windowTitle(),
+              caption + QStringLiteral(" - 1 of 2 new names cannot be given"));
+
+    ListPlus* list = window->ListPlus1;
+    QWidget* surface = list->surface();
+    const QImage picture = surface->grab().toImage();
+    const auto newNameOf = [&](int slot) {
+        const int left = list->columns().ColumnLeft[4];
+        return QRect(left, 18 + slot * list->RowHeight(), list->columns().ColumnLeft[5] - left - 10,
+                     list->RowHeight());
+    };
+    EXPECT_GT(ink(picture, newNameOf(0), Ink::Green), 0);
+    EXPECT_EQ(ink(picture, newNameOf(0), Ink::Red), 0);
+    EXPECT_GT(ink(picture, newNameOf(1), Ink::Red), 0);
+    EXPECT_EQ(ink(picture, newNameOf(1), Ink::Green), 0);
+
+    const auto toolTipAt = [&](int slot) {
+        const QPoint at = newNameOf(slot).center();
+        QHelpEvent help(QEvent::ToolTip, at, surface->mapToGlobal(at));
+        QApplication::sendEvent(surface, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(toolTipAt(1), QStringLiteral("No. 1 gets this name first"));
+    // An unmarked row keeps the list's own tooltip.
+    EXPECT_EQ(toolTipAt(0), QStringLiteral("Double click to open file..."));
+
+    window->Text1->setEditText(QStringLiteral("Holiday #"));
+    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(ink(surface->grab().toImage(), newNameOf(1), Ink::Red), 0);
 }
 
 // A run cut short (here a.md had become x.md when it stopped) is offered at

@@ -6,10 +6,10 @@
 namespace {
 
 const QStringList kSavedOrder{QStringLiteral("BackGroundColor"), QStringLiteral("ForeColor"),
-                              QStringLiteral("Enabled"),         QStringLiteral("BorderType"),
-                              QStringLiteral("FontItalic"),      QStringLiteral("FontName"),
-                              QStringLiteral("FontSize"),        QStringLiteral("FontStrikethru"),
-                              QStringLiteral("FontUnderline")};
+                              QStringLiteral("MarkedNameColor"), QStringLiteral("Enabled"),
+                              QStringLiteral("BorderType"),      QStringLiteral("FontItalic"),
+                              QStringLiteral("FontName"),        QStringLiteral("FontSize"),
+                              QStringLiteral("FontStrikethru"),  QStringLiteral("FontUnderline")};
 
 PropertyBag saved(const ListPlus& list) {
     PropertyBag bag;
@@ -33,6 +33,7 @@ TEST(ListPlusProperties, LoadingNothingGivesTheDefaultsAndSavesNothing) {
     list.readProperties(PropertyBag{});
     EXPECT_EQ(list.BackGroundColor(), 0x8000000Fu);
     EXPECT_EQ(list.ForeColor(), 0x80000012u);
+    EXPECT_EQ(list.MarkedNameColor(), 0x000000C0u);
     EXPECT_TRUE(list.Enabled());
     EXPECT_EQ(list.BorderType(), 0);
     EXPECT_TRUE(saved(list).isEmpty());
@@ -43,6 +44,7 @@ TEST(ListPlusProperties, SavesEveryChangedValueInItsOrderAndLoadsItBack) {
     QSignalSpy changes(&list, &ListPlus::propertyChanged);
     list.setBackGroundColor(0x00123456);
     list.setForeColor(0x000000FF);
+    list.setMarkedNameColor(0x00FF00FF);
     list.setEnabled(false);
     list.setBorderType(1);
     list.setFontItalic(true);
@@ -62,6 +64,7 @@ TEST(ListPlusProperties, SavesEveryChangedValueInItsOrderAndLoadsItBack) {
     loaded.readProperties(*PropertyBag::fromText(bag.toText()));
     EXPECT_EQ(saved(loaded), bag);
     EXPECT_FALSE(loaded.Enabled());
+    EXPECT_EQ(loaded.MarkedNameColor(), 0x00FF00FFu);
     EXPECT_EQ(loaded.FontName(), QStringLiteral("Courier New"));
     EXPECT_EQ(loaded.FontSize(), 12.5f);
     ASSERT_EQ(loadChanges.count(), 1) << "only the border goes through its write";
@@ -92,7 +95,7 @@ class ListPlusLook : public ListPlusFixture {};
 
 TEST_F(ListPlusLook, TheMainWindowsDefinitionGivesASunkenWhiteList) {
     const PropertyBag definition = listPlus1Properties();
-    EXPECT_EQ(definition.keys(), (QStringList{kSavedOrder[0], kSavedOrder[1], kSavedOrder[3]}));
+    EXPECT_EQ(definition.keys(), (QStringList{kSavedOrder[0], kSavedOrder[1], kSavedOrder[4]}));
     list.readProperties(definition);
     fill(3);
     EXPECT_EQ(list.BackGroundColor(), 0x80000005u);

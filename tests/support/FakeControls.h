@@ -32,6 +32,7 @@ public:
         caption = text;
         captionHistory << text;
     }
+    void setNameConflictNote(const QString& note) override { conflictNote = note; }
 
     QString Text1 = QStringLiteral("New_Filename_#");
     QString Text2 = QStringLiteral(".???");
@@ -50,4 +51,5 @@ public:
     QStringList CMDr; // every caption shown, in order
     QString caption = QStringLiteral("Vellicor 7.02 : lndustrial Version");
     QStringList captionHistory;
+    QString conflictNote;
 };

@@ -1,0 +1,234 @@
+// Conflicts shown before a run, on real directories: every row whose new
+// name the run would not give is marked with its reason, and nothing else.
+#include "support/FatVolume.h"
+#include "support/ListOrder.h"
+#include "support/WorkbenchRig.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace {
+
+struct ConflictCase {
+    const char* name;
+    std::vector<std::string> files;             // created; a trailing "/" makes a folder
+    const char* typeBox = "*";                  // what is listed
+    std::map<std::string, std::string> renames; // current -> new, the others keep theirs
+    std::map<std::string, std::string> marked;  // current -> reason; no other row is marked
+};
+
+std::ostream& operator<<(std::ostream& out, const ConflictCase& c) {
+    return out << c.name;
+}
+
+const std::string kLong(256, 'x');
+
+// Listed in name order: the No. of a file is its place among the listed names.
+const ConflictCase kPosixCases[] = {
+    {"TwoRowsOneName",
+     {"a.txt", "b.txt"},
+     "*",
+     {{"a.txt", "same.txt"}, {"b.txt", "same.txt"}},
+     {{"b.txt", "No. 1 gets this name first"}}},
+    {"NameOfAKeptListedFile",
+     {"a.txt", "b.txt"},
+     "*",
+     {{"a.txt", "b.txt"}},
+     {{"a.txt", "No. 2 keeps this name"}}},
+    {"NameOfAFileOfAnotherType",
+     {"a.txt", "b.jpg"},
+     "*.txt",
+     {{"a.txt", "b.jpg"}},
+     {{"a.txt", "A file or folder the list does not show holds this name"}}},
+    {"NameOfAFolder",
+     {"a.txt", "sub/"},
+     "*",
+     {{"a.txt", "sub"}},
+     {{"a.txt", "A file or folder the list does not show holds this name"}}},
+    {"NameOfAHiddenFile",
+     {"a.txt", ".secret"},
+     "*.txt",
+     {{"a.txt", ".secret"}},
+     {{"a.txt", "A file or folder the list does not show holds this name"}}},
+    {"ChainEndingInAFolder",
+     {"a.txt", "b.txt", "c/"},
+     "*",
+     {{"a.txt", "b.txt"}, {"b.txt", "c"}},
+     {{"a.txt", "No. 2 keeps this name, as its own new name cannot be given"},
+      {"b.txt", "A file or folder the list does not show holds this name"}}},
+    {"LoserOfADuplicateKeepsItsName",
+     {"a.txt", "b.txt", "c.txt"},
+     "*",
+     {{"a.txt", "x.txt"}, {"b.txt", "x.txt"}, {"c.txt", "b.txt"}},
+     {{"b.txt", "No. 1 gets this name first"},
+      {"c.txt", "No. 2 keeps this name, as its own new name cannot be given"}}},
+    {"ChainIsNoConflict", {"a.txt", "b.txt"}, "*", {{"a.txt", "b.txt"}, {"b.txt", "c.txt"}}, {}},
+    {"CycleIsNoConflict",
+     {"a.txt", "b.txt", "c.txt"},
+     "*",
+     {{"a.txt", "b.txt"}, {"b.txt", "c.txt"}, {"c.txt", "a.txt"}},
+     {}},
+    {"EmptyDotAndDotDot",
+     {"a.txt", "b.txt", "c.txt"},
+     "*",
+     {{"a.txt", ""}, {"b.txt", "."}, {"c.txt", ".."}},
+     {{"a.txt", "An empty name, \".\" or \"..\" names no file"},
+      {"b.txt", "An empty name, \".\" or \"..\" names no file"},
+      {"c.txt", "An empty name, \".\" or \"..\" names no file"}}},
+    {"Slash", {"a.txt"}, "*", {{"a.txt", "x/y"}}, {{"a.txt", "A file name cannot hold \"/\""}}},
+    {"LongerThan255Bytes",
+     {"a.txt", "b.txt"},
+     "*",
+     {{"a.txt", kLong}, {"b.txt", std::string(255, 'y')}},
+     {{"a.txt", "Longer than the 255 bytes this volume allows"}}},
+    {"CaseMattersHere", {"a.txt", "b.txt"}, "*", {{"a.txt", "B.TXT"}, {"b.txt", "A.TXT"}}, {}},
+};
+
+const ConflictCase kFatCases[] = {
+    {"RefusedCharacter",
+     {"a.txt"},
+     "*",
+     {{"a.txt", "a:b.txt"}},
+     {{"a.txt", "This volume refuses the character \":\""}}},
+    {"TrailingDotAndBlank",
+     {"a.txt", "b.txt"},
+     "*",
+     {{"a.txt", "x."}, {"b.txt", "y "}},
+     {{"a.txt", "This volume refuses a name that ends in a dot or a blank"},
+      {"b.txt", "This volume refuses a name that ends in a dot or a blank"}}},
+    {"DeviceNames",
+     {"a.txt", "b.txt"},
+     "*",
+     {{"a.txt", "con.txt"}, {"b.txt", "LPT3"}},
+     {{"a.txt", "This volume refuses device names (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to "
+                "LPT9)"},
+      {"b.txt", "This volume refuses device names (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to "
+                "LPT9)"}}},
+    {"TwoNewNamesButForCase",
+     {"a.txt", "b.txt"},
+     "*",
+     {{"a.txt", "x.txt"}, {"b.txt", "X.TXT"}},
+     {{"b.txt", "No. 1 gets this name first: this volume does not tell letter case apart"}}},
+    {"AKeptNameButForCase",
+     {"a.txt", "b.txt"},
+     "*",
+     {{"a.txt", "B.TXT"}},
+     {{"a.txt", "No. 2 keeps this name: this volume does not tell letter case apart"}}},
+    {"AFolderButForCase",
+     {"a.txt", "sub/"},
+     "*",
+     {{"a.txt", "SUB"}},
+     {{"a.txt", "A file or folder the list does not show holds this name"}}},
+    {"CaseOfItsOwnName", {"a.txt"}, "*", {{"a.txt", "A.TXT"}}, {}},
+    {"LongerThan255Units",
+     {"a.txt", "b.txt"},
+     "*",
+     {{"a.txt", std::string(256, 'x')}, {"b.txt", std::string(255, 'y')}},
+     {{"a.txt", "Longer than the 255 UTF-16 units this volume allows"}}},
+};
+
+// Makes the files in the current directory, lists them, gives the new names
+// and checks them.
+class ConflictMarks : public ::testing::TestWithParam<ConflictCase>, protected WorkbenchRig {
+protected:
+    void run(const ConflictCase& c) {
+        for (const std::string& file : c.files) {
+            if (file.ends_with('/'))
+                QDir().mkdir(QString::fromStdString(file.substr(0, file.size() - 1)));
+            else
+                QFile(QString::fromStdString(file)).open(QIODevice::WriteOnly);
+        }
+        bench.setTypeFilter(QString::fromLatin1(c.typeBox));
+        bench.ListRefresh();
+        for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
+            const auto wanted = c.renames.find(list.SourceName(p)->toStdString());
+            list.DesChange(p, QString::fromStdString(wanted == c.renames.end()
+                                                         ? list.SourceName(p)->toStdString()
+                                                         : wanted->second));
+        }
+        bench.CheckNewNames();
+        std::map<std::string, std::string> marked;
+        for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
+            const std::int32_t row = list.rowAt(p);
+            if (list.marks().isMarked(row))
+                marked[list.SourceName(p)->toStdString()] = list.marks().reason(row).toStdString();
+        }
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_EQ(controls.conflictNote, c.marked.empty()
+                                             ? QString()
+                                             : QStringLiteral("%1 of %2 new names cannot be given")
+                                                   .arg(c.marked.size())
+                                                   .arg(bench.LastIndex() + 1));
+    }
+};
+
+class PosixConflictMarks : public ConflictMarks {};
+TEST_P(PosixConflictMarks, MarksEachRowThatCannotGetItsName) {
+    run(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Kinds, PosixConflictMarks, ::testing::ValuesIn(kPosixCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On a FAT stick through FUSE, which refuses what the other system refuses.
+class FatConflictMarks : public ConflictMarks {
+protected:
+    void SetUp() override {
+        if (!volume.skipReason.isEmpty())
+            GTEST_SKIP() << volume.skipReason.toStdString();
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(volume.mountPoint));
+    }
+    void TearDown() override {
+        if (!previous.isEmpty())
+            QDir::setCurrent(previous);
+    }
+    FatVolume volume;
+    QString previous;
+};
+TEST_P(FatConflictMarks, MarksEachRowThatCannotGetItsName) {
+    run(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Kinds, FatConflictMarks, ::testing::ValuesIn(kFatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ConflictMarksFollow : public ::testing::Test, protected WorkbenchRig {
+protected:
+    QString reasonAt(std::int32_t position) { return list.marks().reason(list.rowAt(position)); }
+};
+
+TEST_F(ConflictMarksFollow, TheOrderShownAndTheDirectoryAsItIsNow) {
+    dir.touch("a.txt");
+    dir.touch("b.txt");
+    bench.ListRefresh();
+    list.DesChange(0, QStringLiteral("same.txt"));
+    list.DesChange(1, QStringLiteral("same.txt"));
+    bench.CheckNewNames();
+    EXPECT_EQ(reasonAt(0), QString());
+    EXPECT_EQ(reasonAt(1), QStringLiteral("No. 1 gets this name first"));
+
+    // After a sort the row shown first gets the name.
+    reverseOrder(list);
+    bench.CheckNewNames();
+    EXPECT_EQ(*list.SourceName(0), QStringLiteral("b.txt"));
+    EXPECT_EQ(reasonAt(0), QString());
+    EXPECT_EQ(reasonAt(1), QStringLiteral("No. 2 gets this name first"));
+
+    // A file made since the listing holds its name too.
+    list.DesChange(0, QStringLiteral("x.txt"));
+    list.DesChange(1, QStringLiteral("y.txt"));
+    dir.touch("y.txt");
+    bench.CheckNewNames();
+    EXPECT_EQ(reasonAt(0), QString());
+    EXPECT_EQ(reasonAt(1),
+              QStringLiteral("A file or folder the list does not show holds this name"));
+    EXPECT_EQ(controls.conflictNote, QStringLiteral("1 of 2 new names cannot be given"));
+
+    // A listing without conflicts takes the note away.
+    bench.ListRefresh();
+    EXPECT_EQ(list.marks().count(), 0u);
+    EXPECT_EQ(controls.conflictNote, QString());
+}
+
+} // namespace
