@@ -43,7 +43,8 @@ std::vector<RenameStep> planRenames(const RenamePairs& pairs) {
             visits[row] = Visit::OnPath;
             path.push_back(row);
             const std::optional<std::uint32_t> holder = byCurrentName.find(pairs.next(row));
-            if (!holder || visits[*holder] == Visit::Planned)
+            // A row can hold its own new name where letter case does not count.
+            if (!holder || *holder == row || visits[*holder] == Visit::Planned)
                 break;
             if (visits[*holder] == Visit::OnPath) {
                 cycle = true;

@@ -9,6 +9,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
+#include "platform/VolumeNaming.h"
 
 #include <QLocale>
 #include <cstring>
@@ -33,6 +34,14 @@ bool isPlainName(const QString& name) {
 }
 
 const QString kAnotherWindow = QStringLiteral("another Vellicor window is renaming in this folder");
+
+// A column's names as a volume that folds letter case compares them.
+std::vector<QByteArray> foldedColumn(const TextColumn& names) {
+    std::vector<QByteArray> folded(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        folded[i] = foldedName(names.text(i)).toUtf8();
+    return folded;
+}
 
 } // namespace
 
@@ -286,9 +295,22 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
             moves[index] = renames(index);
         std::vector<RenameStep> plan;
         lookUpNewNames(moves, [&] {
-            plan = planRenames({entries, [&](std::size_t i) { return UndoSource.utf8(i); },
-                                [&](std::size_t i) { return UndoDest.utf8(i); },
-                                [&](std::size_t i) { return bool(moves[i]); }});
+            // Where the volume does not tell letter case apart, b.txt holds
+            // B.TXT, and the plan must wait for it to move.
+            const bool foldsCase = volumeNameStyle(directory_.fd()) == NameStyle::Windows;
+            const std::vector<QByteArray> current =
+                foldsCase ? foldedColumn(UndoSource) : std::vector<QByteArray>();
+            const std::vector<QByteArray> next =
+                foldsCase ? foldedColumn(UndoDest) : std::vector<QByteArray>();
+            plan =
+                planRenames({entries,
+                             [&](std::size_t i) {
+                                 return foldsCase ? QByteArrayView(current[i]) : UndoSource.utf8(i);
+                             },
+                             [&](std::size_t i) {
+                                 return foldsCase ? QByteArrayView(next[i]) : UndoDest.utf8(i);
+                             },
+                             [&](std::size_t i) { return bool(moves[i]); }});
         });
         const QString date1 = controls_.headerCreationDate();
         const QString date2 = controls_.headerModifiedDate();

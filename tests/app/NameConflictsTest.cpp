@@ -17,6 +17,9 @@ struct ConflictCase {
     const char* typeBox = "*";                  // what is listed
     std::map<std::string, std::string> renames; // current -> new, the others keep theirs
     std::map<std::string, std::string> marked;  // current -> reason; no other row is marked
+    // fusefat takes names that the system FAT sticks come from refuses: there
+    // the run gives them, and only the marks are checked.
+    bool runMeetsIt = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const ConflictCase& c) {
@@ -91,13 +94,15 @@ const ConflictCase kFatCases[] = {
      {"a.txt"},
      "*",
      {{"a.txt", "a:b.txt"}},
-     {{"a.txt", "This volume refuses the character \":\""}}},
+     {{"a.txt", "This volume refuses the character \":\""}},
+     false},
     {"TrailingDotAndBlank",
      {"a.txt", "b.txt"},
      "*",
      {{"a.txt", "x."}, {"b.txt", "y "}},
      {{"a.txt", "This volume refuses a name that ends in a dot or a blank"},
-      {"b.txt", "This volume refuses a name that ends in a dot or a blank"}}},
+      {"b.txt", "This volume refuses a name that ends in a dot or a blank"}},
+     false},
     {"DeviceNames",
      {"a.txt", "b.txt"},
      "*",
@@ -105,7 +110,8 @@ const ConflictCase kFatCases[] = {
      {{"a.txt", "This volume refuses device names (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to "
                 "LPT9)"},
       {"b.txt", "This volume refuses device names (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to "
-                "LPT9)"}}},
+                "LPT9)"}},
+     false},
     {"TwoNewNamesButForCase",
      {"a.txt", "b.txt"},
      "*",
@@ -122,11 +128,14 @@ const ConflictCase kFatCases[] = {
      {{"a.txt", "SUB"}},
      {{"a.txt", "A file or folder the list does not show holds this name"}}},
     {"CaseOfItsOwnName", {"a.txt"}, "*", {{"a.txt", "A.TXT"}}, {}},
+    {"ChainButForCase", {"a.txt", "b.txt"}, "*", {{"a.txt", "B.TXT"}, {"b.txt", "c.txt"}}, {}},
+    {"SwapButForCase", {"a.txt", "b.txt"}, "*", {{"a.txt", "B.TXT"}, {"b.txt", "A.TXT"}}, {}},
     {"LongerThan255Units",
      {"a.txt", "b.txt"},
      "*",
      {{"a.txt", std::string(256, 'x')}, {"b.txt", std::string(255, 'y')}},
-     {{"a.txt", "Longer than the 255 UTF-16 units this volume allows"}}},
+     {{"a.txt", "Longer than the 255 UTF-16 units this volume allows"}},
+     false},
 };
 
 // Makes the files in the current directory, lists them, gives the new names
@@ -138,7 +147,7 @@ protected:
             if (file.ends_with('/'))
                 QDir().mkdir(QString::fromStdString(file.substr(0, file.size() - 1)));
             else
-                QFile(QString::fromStdString(file)).open(QIODevice::WriteOnly);
+                writeFile(file, file);
         }
         bench.setTypeFilter(QString::fromLatin1(c.typeBox));
         bench.ListRefresh();
@@ -161,6 +170,31 @@ protected:
                                              : QStringLiteral("%1 of %2 new names cannot be given")
                                                    .arg(c.marked.size())
                                                    .arg(bench.LastIndex() + 1));
+
+        // The run agrees: a marked row's file keeps its name, every other
+        // one has its new name.
+        std::map<std::string, std::string> expected; // final name -> the file's first name
+        for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
+            const std::string current = list.SourceName(p)->toStdString();
+            const std::string next = list.DesName(p)->toStdString();
+            expected[c.marked.contains(current) ? current : next] = current;
+        }
+        if (!c.runMeetsIt)
+            return;
+        bench.StartRenaming();
+        for (const auto& [name, first] : expected)
+            EXPECT_EQ(readFile(name), first) << "under " << name;
+    }
+
+    static void writeFile(const std::string& name, const std::string& text) {
+        QFile file(QString::fromStdString(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), qint64(text.size()));
+    }
+    static std::string readFile(const std::string& name) {
+        QFile file(QString::fromStdString(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString()
+                                              : std::string("(none)");
     }
 };
 
