@@ -3,13 +3,14 @@
 #include "app/NameConflicts.h"
 
 #include <QLocale>
+#include <algorithm>
 
 void ConflictCheck::check(const DirHandle& directory, DirectorySnapshot& snapshot) {
     const std::int32_t listed = list_.lastIndex() + 1;
     const NameStyle style = volumeNameStyle(directory.fd());
     snapshot.prepare(directory.fd(), style);
     const NamesToCheck names{
-        std::size_t(listed),
+        std::size_t(std::max(listed, 0)),
         [&](std::size_t i) {
             return list_.cellUtf8(FileListModel::SourceColumn, list_.rowAt(std::int32_t(i)));
         },

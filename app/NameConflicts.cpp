@@ -1,11 +1,15 @@
 #include "app/NameConflicts.h"
 
 #include "app/NameIndex.h"
+#include "platform/BackgroundLoop.h"
 #include "platform/FileName.h"
+#include "platform/LinuxPlatform.h"
 
 #include <QStringView>
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -51,62 +55,99 @@ std::optional<NameConflict> nameFault(std::uint32_t position, QByteArrayView utf
     return std::nullopt;
 }
 
-using Names = std::vector<QByteArrayView>;
-
-// A lambda key over names, inlined into the index's probes.
-auto keyOf(const Names& names) {
-    return [&names](std::size_t i) { return names[i]; };
-}
-using KeyOf = decltype(keyOf(std::declval<const Names&>()));
-
-// Names as a Windows-style volume compares them.
-std::vector<QByteArray> foldedNames(const Names& names) {
-    std::vector<QByteArray> folded(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        folded[i] = foldedName(QString::fromUtf8(names[i])).toUtf8();
-    return folded;
-}
-
-Names viewsOf(const std::vector<QByteArray>& names) {
-    return Names(names.begin(), names.end());
-}
-
-// The names of one column as views, fetched once: the indexes ask for them
-// many times.
-Names fetch(std::size_t rows, const std::function<QByteArrayView(std::size_t)>& name) {
-    Names names(rows);
-    for (std::size_t i = 0; i < rows; ++i)
-        names[i] = name(i);
-    return names;
-}
-
-// How far ahead of its use a slot is brought into the cache: a million rows'
-// tables do not fit in it, and the misses then overlap.
-constexpr std::size_t kAhead = 16;
-
-std::vector<std::size_t> hashesOf(const Names& names) {
-    std::vector<std::size_t> hashes(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        hashes[i] = NameIndex<KeyOf>::hashOf(names[i]);
-    return hashes;
-}
-
-// The rows by current name.
-NameIndex<KeyOf> holdersOf(const Names& current, const KeyOf& key) {
-    NameIndex<KeyOf> index(current.size(), key);
-    const std::vector<std::size_t> hashes = hashesOf(current);
-    for (std::uint32_t i = 0; i < current.size(); ++i) {
-        if (i + kAhead < current.size())
-            index.prefetch(hashes[i + kAhead]);
-        if (!current[i].isEmpty())
-            index.insert(i, hashes[i]);
+// Both columns in one id space: id < rows is row id's current name, the
+// others row id - rows's new name; folded where letter case does not count.
+struct BothColumns {
+    const NamesToCheck& names;
+    const std::vector<QByteArray>& folded; // by id, or empty
+    QByteArrayView operator()(std::size_t id) const {
+        if (!folded.empty())
+            return folded[id];
+        return id < names.rows ? names.current(id) : names.next(id - names.rows);
     }
-    return index;
+};
+
+// Below this many rows the check runs on the caller's thread alone.
+constexpr std::size_t kRowsWorthThreads = 4096;
+
+// Runs work(i) for each i below count, on workers for large counts.
+void forEach(std::size_t count, std::size_t rows, const BackgroundLoop::Work& work) {
+    BackgroundLoop loop(count, rows < kRowsWorthThreads ? 0 : listingThreads(), work);
 }
 
-struct Held {
-    std::uint32_t holder; // the row itself for a change of case alone
-    bool butCase;
+// No name's hash: a real one of 0 is taken as 1.
+constexpr std::size_t kLeftOut = 0;
+
+// The ids to index, grouped by the top bits of their hash, each group in
+// ascending id order (current names before new ones, rows in display
+// order). One group's index stays in the cache; one index over two million
+// names would miss it on nearly every probe and cost several times as much.
+class HashGroups {
+public:
+    struct Entry {
+        std::uint32_t id;
+        std::uint32_t hash; // the low half, enough for a group's index
+        std::size_t fullHash() const { return (std::size_t(hash) << 32) | hash; }
+    };
+
+    // hashes[id] is id's hash, or kLeftOut for an id that takes no part.
+    HashGroups(const std::vector<std::size_t>& hashes, std::size_t rows);
+    std::size_t count() const { return starts_.size() - 1; }
+    std::span<const Entry> group(std::size_t g) const {
+        return std::span(entries_).subspan(starts_[g], starts_[g + 1] - starts_[g]);
+    }
+
+private:
+    static constexpr std::size_t kIdsPerGroup = 4096;
+    // Each block of ids is spread by its own worker, behind the blocks
+    // before it, so every group keeps ascending id order.
+    static constexpr std::size_t kBlock = 65536;
+    std::size_t groupOf(std::size_t hash) const { return bits_ == 0 ? 0 : hash >> (64 - bits_); }
+
+    int bits_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> starts_; // of each group in entries_, and the end
+};
+
+HashGroups::HashGroups(const std::vector<std::size_t>& hashes, std::size_t rows) {
+    const std::size_t ids = hashes.size();
+    while (bits_ < 16 && (ids >> bits_) > kIdsPerGroup)
+        ++bits_;
+    const std::size_t groups = std::size_t(1) << bits_;
+    const std::size_t blocks = (ids + kBlock - 1) / kBlock;
+    // How many ids of each block fall in each group, then where they go.
+    std::vector<std::size_t> at(blocks * groups, 0);
+    forEach(blocks, rows, [&](std::size_t b) {
+        for (std::size_t id = b * kBlock; id < std::min(ids, (b + 1) * kBlock); ++id) {
+            if (hashes[id] != kLeftOut)
+                ++at[b * groups + groupOf(hashes[id])];
+        }
+    });
+    starts_.assign(groups + 1, 0);
+    std::size_t total = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+        starts_[g] = total;
+        for (std::size_t b = 0; b < blocks; ++b)
+            total += std::exchange(at[b * groups + g], total);
+    }
+    starts_[groups] = total;
+    entries_.resize(total);
+    forEach(blocks, rows, [&](std::size_t b) {
+        for (std::size_t id = b * kBlock; id < std::min(ids, (b + 1) * kBlock); ++id) {
+            if (hashes[id] != kLeftOut)
+                entries_[at[b * groups + groupOf(hashes[id])]++] = {std::uint32_t(id),
+                                                                    std::uint32_t(hashes[id])};
+        }
+    });
+}
+
+// What the indexes found for a row, kept per row so groups and rows can be
+// worked on side by side.
+struct RowFinding {
+    bool found = false;
+    ConflictKind kind = ConflictKind::NoName;
+    QChar character;
+    std::uint32_t other = 0;
 };
 
 } // namespace
@@ -114,89 +155,92 @@ struct Held {
 std::vector<NameConflict> findNameConflicts(const NamesToCheck& names, NameStyle style,
                                             const NameLookup& holdsUnlisted) {
     const std::size_t rows = names.rows;
-    const Names current = fetch(rows, names.current);
-    const Names next = fetch(rows, names.next);
-    std::vector<NameConflict> found;
     std::vector<Fate> fates(rows, Fate::Stays);
+    std::vector<RowFinding> findings(rows);
     const auto conflict = [&](std::uint32_t i, ConflictKind kind, std::uint32_t other = 0) {
-        found.push_back({i, kind, other, {}});
+        findings[i] = {true, kind, {}, other};
     };
 
-    // Which rows rename, and which of them first ask for their new name.
-    const KeyOf nextKey = keyOf(next);
-    const std::vector<std::size_t> nextHashes = hashesOf(next);
-    NameIndex<KeyOf> byNext(rows, nextKey);
-    for (std::uint32_t i = 0; i < rows; ++i) {
-        if (i + kAhead < rows)
-            byNext.prefetch(nextHashes[i + kAhead]);
-        if (current[i].isEmpty() || current[i] == next[i])
-            continue;
-        if (const std::optional<NameConflict> fault = nameFault(i, next[i], style)) {
-            fates[i] = Fate::Faulty;
-            found.push_back(*fault);
-            continue;
-        }
-        const std::uint32_t first = byNext.insert(i, nextHashes[i]);
-        fates[i] = first == i ? Fate::Takes : Fate::Loses;
-        if (first != i)
-            conflict(i, ConflictKind::TakenFirst, first);
-    }
-
-    // Where letter case does not count, the same once more on folded names.
-    const std::vector<QByteArray> foldedCurrent =
-        style == NameStyle::Windows ? foldedNames(current) : std::vector<QByteArray>();
-    const std::vector<QByteArray> foldedNext =
-        style == NameStyle::Windows ? foldedNames(next) : std::vector<QByteArray>();
-    const Names foldedCurrentViews = viewsOf(foldedCurrent);
-    const Names foldedNextViews = viewsOf(foldedNext);
-    const KeyOf foldedNextKey = keyOf(foldedNextViews);
-    const KeyOf foldedCurrentKey = keyOf(foldedCurrentViews);
-    if (style == NameStyle::Windows) {
-        NameIndex<KeyOf> byFoldedNext(rows, foldedNextKey);
-        for (std::uint32_t i = 0; i < rows; ++i) {
-            if (fates[i] != Fate::Takes)
-                continue;
-            if (const std::uint32_t first = byFoldedNext.insert(i); first != i) {
-                fates[i] = Fate::Loses;
-                conflict(i, ConflictKind::TakenFirstButCase, first);
+    // Which rows rename (a name the volume refuses is no one's), and the
+    // hash of each name as the volume compares it: folded where letter case
+    // does not count.
+    const bool folds = style == NameStyle::Windows;
+    std::vector<QByteArray> folded(folds ? 2 * rows : 0);
+    const BothColumns key{names, folded};
+    std::vector<std::size_t> hashes(2 * rows, kLeftOut);
+    forEach(rows, rows, [&](std::size_t i) {
+        const QByteArrayView current = names.current(i);
+        const QByteArrayView next = names.next(i);
+        if (current.isEmpty())
+            return;
+        if (current != next) {
+            if (const std::optional<NameConflict> fault =
+                    nameFault(std::uint32_t(i), next, style)) {
+                fates[i] = Fate::Faulty;
+                findings[i] = {true, fault->kind, fault->character, 0};
+            } else {
+                fates[i] = Fate::Takes;
             }
         }
-    }
-    const KeyOf currentKey = keyOf(current);
-    const NameIndex<KeyOf> byCurrent = holdersOf(current, currentKey);
-    const NameIndex<KeyOf> byFoldedCurrent = holdersOf(foldedCurrentViews, foldedCurrentKey);
-    const auto holderOf = [&](std::uint32_t i) -> std::optional<Held> {
-        if (const auto row = byCurrent.find(next[i], nextHashes[i]))
-            return Held{*row, false};
-        if (style != NameStyle::Windows)
-            return std::nullopt;
-        if (const auto row = byFoldedCurrent.find(foldedNextViews[i]))
-            return Held{*row, true};
-        return std::nullopt;
-    };
+        for (const std::size_t id : {i, rows + i}) {
+            if (id != i && fates[i] != Fate::Takes)
+                continue;
+            if (folds)
+                folded[id] = foldedName(QString::fromUtf8(id == i ? current : next)).toUtf8();
+            hashes[id] = std::max<std::size_t>(NameIndex<BothColumns>::hashOf(key(id)), 1);
+        }
+    });
+    const HashGroups groups(hashes, rows);
 
-    // Who holds each taker's new name now: a listed file, or one the list
-    // does not show.
+    // Who asks first for each new name (of two rows, the one shown first)
+    // and who holds it now. Each group writes only to rows of its own names.
     constexpr std::uint32_t kNone = UINT32_MAX;
     std::vector<std::uint32_t> holder(rows, kNone);
+    std::vector<std::uint32_t> claimedBy(rows, kNone); // the first row asking for a current name
     std::vector<std::uint8_t> butCase(rows, 0);
-    for (std::uint32_t i = 0; i < rows; ++i) {
-        if (i + kAhead < rows)
-            byCurrent.prefetch(nextHashes[i + kAhead]);
-        if (fates[i] != Fate::Takes)
-            continue;
-        if (const std::optional<Held> held = holderOf(i); held && held->holder == i) {
-            fates[i] = Fate::Free;
-        } else if (held) {
-            holder[i] = held->holder;
-            butCase[i] = held->butCase;
-        } else if (holdsUnlisted(next[i])) {
+    // A new name differing from the row's own only in case: the file keeps
+    // holding it for every other row.
+    std::vector<std::uint8_t> keepsOwn(rows, 0);
+    const auto takenFirst = [&](std::uint32_t i, std::uint32_t taker) {
+        fates[i] = Fate::Loses;
+        conflict(i,
+                 names.next(taker) == names.next(i) ? ConflictKind::TakenFirst
+                                                    : ConflictKind::TakenFirstButCase,
+                 taker);
+    };
+    forEach(groups.count(), rows, [&](std::size_t g) {
+        const std::span<const HashGroups::Entry> entries = groups.group(g);
+        NameIndex<BothColumns> index(entries.size(), key);
+        for (const HashGroups::Entry& entry : entries) {
+            const std::uint32_t first = index.insert(entry.id, entry.fullHash());
+            if (entry.id < rows || first == entry.id)
+                continue;
+            const std::uint32_t i = entry.id - std::uint32_t(rows);
+            if (first >= rows) {
+                takenFirst(i, first - std::uint32_t(rows));
+            } else if (first == i) {
+                fates[i] = Fate::Free;
+                keepsOwn[i] = 1;
+            } else if (claimedBy[first] != kNone) {
+                takenFirst(i, claimedBy[first]);
+            } else {
+                claimedBy[first] = i;
+                holder[i] = first;
+                butCase[i] = names.current(first) != names.next(i);
+            }
+        }
+    });
+    // A new name no listed file holds may be held by one the list does not show.
+    forEach(rows, rows, [&](std::size_t i) {
+        if (fates[i] != Fate::Takes || holder[i] != kNone)
+            return;
+        if (holdsUnlisted(names.next(i))) {
             fates[i] = Fate::Blocked;
-            conflict(i, ConflictKind::HeldOutside);
+            conflict(std::uint32_t(i), ConflictKind::HeldOutside);
         } else {
             fates[i] = Fate::Free;
         }
-    }
+    });
 
     // A taker gets its name when the row holding it moves away in time:
     // follow each chain to its end, a cycle the run opens through a
@@ -215,24 +259,28 @@ std::vector<NameConflict> findNameConflicts(const NamesToCheck& names, NameStyle
         }
         const bool cycle = fates[row] == Fate::Takes && visits[row] == Visit::OnPath;
         // Where the chain ends decides for all of it.
-        Fate end = cycle || fates[row] == Fate::Free ? Fate::Free : Fate::Blocked;
+        const bool free = cycle || (fates[row] == Fate::Free && !keepsOwn[row]);
         for (auto it = path.rbegin(); it != path.rend(); ++it) {
             const std::uint32_t on = *it;
             visits[on] = Visit::Done;
-            if (end == Fate::Free) {
+            if (free) {
                 fates[on] = Fate::Free;
                 continue;
             }
             const std::uint32_t held = holder[on];
             fates[on] = Fate::Blocked;
-            if (fates[held] == Fate::Stays)
+            if (fates[held] == Fate::Stays || keepsOwn[held])
                 conflict(on, butCase[on] ? ConflictKind::KeptButCase : ConflictKind::Kept, held);
             else
                 conflict(on, ConflictKind::Blocked, held);
         }
     }
-    std::sort(found.begin(), found.end(),
-              [](const NameConflict& a, const NameConflict& b) { return a.position < b.position; });
+
+    std::vector<NameConflict> found;
+    for (std::uint32_t i = 0; i < rows; ++i) {
+        if (const RowFinding& f = findings[i]; f.found)
+            found.push_back({i, f.kind, f.other, f.character});
+    }
     return found;
 }
 

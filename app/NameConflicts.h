@@ -15,7 +15,7 @@
 #include <vector>
 
 // The pairs as the list shows them, in display order, names as UTF-8 of
-// their displayed text.
+// their displayed text. Both are called from several threads at once.
 struct NamesToCheck {
     std::size_t rows = 0;
     std::function<QByteArrayView(std::size_t)> current;
@@ -45,7 +45,8 @@ struct NameConflict {
 };
 
 // Whether an entry of the directory that the list does not show holds a
-// name (UTF-8 of its text), compared as the volume compares names.
+// name (UTF-8 of its text), compared as the volume compares names; called
+// from several threads at once.
 using NameLookup = std::function<bool(QByteArrayView name)>;
 
 // In ascending position order.

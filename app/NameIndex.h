@@ -17,7 +17,10 @@ using NameOfRow = std::function<QByteArrayView(std::size_t)>;
 template <typename Key = NameOfRow> class NameIndex {
 public:
     // key must outlive the index.
-    NameIndex(std::size_t rows, const Key& key) : key_(key) {
+    NameIndex(std::size_t rows, const Key& key) : key_(key) { reset(rows); }
+
+    // Empty again, for up to rows names; the memory is kept for the next use.
+    void reset(std::size_t rows) {
         std::size_t size = 16;
         while (size < rows * 2)
             size <<= 1;
@@ -31,14 +34,15 @@ public:
     // The row already filed under row's name, else row itself, now filed.
     std::uint32_t insert(std::uint32_t row) { return insert(row, hashOf(key_(row))); }
     std::uint32_t insert(std::uint32_t row, std::size_t hash) {
-        const QByteArrayView name = key_(row);
+        // The name only once a tag matches: a new name is filed without
+        // reading it.
         for (std::size_t slot = hash & mask();; slot = (slot + 1) & mask()) {
             Slot& at = slots_[slot];
             if (at.row == kEmpty) {
                 at = {row, tagOf(hash)};
                 return row;
             }
-            if (at.tag == tagOf(hash) && key_(at.row) == name)
+            if (at.tag == tagOf(hash) && key_(at.row) == key_(row))
                 return at.row;
         }
     }
@@ -55,9 +59,6 @@ public:
                 return at.row;
         }
     }
-
-    // Brings the first slot of a hash into the cache ahead of its use.
-    void prefetch(std::size_t hash) const { __builtin_prefetch(&slots_[hash & mask()]); }
 
 private:
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
