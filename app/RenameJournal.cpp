@@ -10,13 +10,15 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <pwd.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr char kMagic[] = "vellicor rename journal 2\n";
+constexpr char kMagic[] = "vellicor rename journal 3\n";
 constexpr char kEnd[] = "end\n";
 constexpr std::size_t kFlushAt = 1 << 20;
 // Room for a run of well over a million rows whose three names are all of
@@ -167,6 +169,7 @@ Status writeRecord(int fd, const RenameRecord& record) {
     out.number(record.identity.device);
     out.number(record.identity.inode);
     out.number(record.identity.birth);
+    out.number(record.identity.generation);
     out.text(record.directory);
     out.number(std::uint8_t(record.runModified.has_value()));
     const FileStamp runModified = record.runModified.value_or(FileStamp{});
@@ -274,6 +277,7 @@ StoredJournal readJournal(const DirectoryIdentity& identity) {
     record.identity.device = in.number<std::uint64_t>();
     record.identity.inode = in.number<std::uint64_t>();
     record.identity.birth = in.number<std::uint64_t>();
+    record.identity.generation = in.number<std::uint64_t>();
     record.directory = in.text().toByteArray();
     const bool runModified = in.number<std::uint8_t>() != 0;
     const FileStamp stamp{in.number<std::int64_t>(), in.number<std::int32_t>()};
@@ -314,9 +318,7 @@ StoredJournal readJournal(const DirectoryIdentity& identity) {
                 return stored;
         }
     }
-    const bool bothBorn = record.identity.birth != 0 && identity.birth != 0;
-    stored.state =
-        bothBorn && record.identity.birth != identity.birth ? State::Stale : State::Found;
+    stored.state = record.identity.isOtherThan(identity) ? State::Stale : State::Found;
     return stored;
 }
 
@@ -338,6 +340,34 @@ Result<QByteArray> setJournalAside(const DirectoryIdentity& identity) {
     return PlatformError::fromErrno(EEXIST);
 }
 
+namespace {
+void forEachName(int folderFd, const std::function<void(const char*)>& visit) {
+    const int listed = ::dup(folderFd);
+    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    // The copy shares its place in the folder with the original: from the top.
+    ::rewinddir(entries);
+    while (const dirent* entry = ::readdir(entries))
+        visit(entry->d_name);
+    ::closedir(entries);
+}
+
+// The half-written copies of a journal, for its lock's holder to remove: only
+// the holder writes that journal, so any such copy is a dead writer's.
+void removeTemporariesOf(int folderFd, const QByteArray& journal) {
+    const QByteArray leftover = journal + '.';
+    forEachName(folderFd, [&](const char* name) {
+        const QByteArrayView entryName(name);
+        if (entryName.startsWith(leftover) && entryName.endsWith(".tmp"))
+            (void)::unlinkat(folderFd, name, 0);
+    });
+}
+} // namespace
+
 Result<FileLock> lockJournal(const DirectoryIdentity& identity) {
     const auto opened = openFolder(true);
     if (!opened)
@@ -345,21 +375,26 @@ Result<FileLock> lockJournal(const DirectoryIdentity& identity) {
     const UniqueFd folder(*opened);
     const QByteArray name = journalName(identity);
     auto lock = FileLock::tryLock(journalFolder() + '/' + name + ".lock");
-    if (!lock)
-        return lock;
-    // Only the lock's holder writes this journal, so any half-written copy
-    // of it now is a dead writer's.
-    const QByteArray leftover = name + '.';
-    const int listed = ::dup(folder.get());
-    if (DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed)) {
-        while (const dirent* entry = ::readdir(entries)) {
-            const QByteArrayView entryName(entry->d_name);
-            if (entryName.startsWith(leftover) && entryName.endsWith(".tmp"))
-                (void)::unlinkat(folder.get(), entry->d_name, 0);
-        }
-        ::closedir(entries);
-    } else if (listed >= 0) {
-        ::close(listed);
-    }
+    if (lock)
+        removeTemporariesOf(folder.get(), name);
     return lock;
+}
+
+void removeAbandonedJournalCopies() {
+    const auto opened = openFolder(false);
+    if (!opened)
+        return;
+    const UniqueFd folder(*opened);
+    constexpr QByteArrayView kJournal(".journal.");
+    std::set<QByteArray> journals;
+    forEachName(folder.get(), [&](const char* name) {
+        const QByteArrayView entryName(name);
+        const qsizetype at = entryName.indexOf(kJournal);
+        if (at > 0 && entryName.endsWith(".tmp"))
+            journals.insert(entryName.first(at + kJournal.size() - 1).toByteArray());
+    });
+    for (const QByteArray& journal : journals) {
+        if (const auto lock = FileLock::tryLock(journalFolder() + '/' + journal + ".lock"))
+            removeTemporariesOf(folder.get(), journal);
+    }
 }

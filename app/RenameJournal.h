@@ -18,6 +18,9 @@ QByteArray journalPath(const DirectoryIdentity& identity);
 // lock of the directory's journal, held until the FileLock goes. Taking it
 // also removes the journal files that a writer killed part-way left.
 Result<FileLock> lockJournal(const DirectoryIdentity& identity);
+// Removes, at start, the half-written journals whose writers are gone (of
+// every directory: a writer killed part-way leaves one for good otherwise).
+void removeAbandonedJournalCopies();
 
 // Writes the journal and flushes it to the disk; on failure the journal
 // written before, if any, stays as it was.

@@ -1,5 +1,7 @@
 #include "app/RenameRecord.h"
 
+#include "platform/FileStatus.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -100,7 +102,8 @@ Result<DirectoryIdentity> identityOf(int directoryFd) {
         return PlatformError::fromErrno(errno);
     return DirectoryIdentity{std::uint64_t(::makedev(info.stx_dev_major, info.stx_dev_minor)),
                              info.stx_ino,
-                             (info.stx_mask & STATX_BTIME) ? nanosecondsOf(info.stx_btime) : 0};
+                             (info.stx_mask & STATX_BTIME) ? nanosecondsOf(info.stx_btime) : 0,
+                             inodeGeneration(directoryFd)};
 }
 
 namespace {

@@ -16,13 +16,19 @@
 #include <vector>
 
 // Inode numbers are handed out again as soon as a file or directory is
-// deleted: where the file system keeps birth times, they tell a new one
-// under an old number apart.
+// deleted: where the file system keeps birth times or inode generations,
+// they tell a new one under an old number apart.
 struct DirectoryIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
-    std::uint64_t birth = 0; // nanoseconds since 1970; 0 where not kept
+    std::uint64_t birth = 0;      // nanoseconds since 1970; 0 where not kept
+    std::uint64_t generation = 0; // the inode's generation; 0 where not kept
     bool operator==(const DirectoryIdentity&) const = default;
+    // Another directory under the same number, as far as the volume can tell.
+    bool isOtherThan(const DirectoryIdentity& other) const {
+        return (birth != 0 && other.birth != 0 && birth != other.birth) ||
+               (generation != 0 && other.generation != 0 && generation != other.generation);
+    }
 };
 
 // A file as the run saw it. Size and modification time tell a new file

@@ -45,6 +45,14 @@ std::vector<QByteArray> foldedColumn(const TextColumn& names) {
 
 } // namespace
 
+// A window's start is when a journal half written by a writer killed since
+// is known for one.
+RenameRun::RenameRun(Platform& platform, const FileListModel& list, WorkbenchControls& controls,
+                     WorkbenchUi& ui)
+    : platform_(platform), list_(list), controls_(controls), ui_(ui) {
+    removeAbandonedJournalCopies();
+}
+
 // Hidden like the program's other scratch names; 64 random bits each, so
 // another user of a shared folder cannot take the names before the run does.
 // All of one length, so a name taken anyway is replaced in the record.

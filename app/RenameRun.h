@@ -24,8 +24,7 @@
 class RenameRun {
 public:
     RenameRun(Platform& platform, const FileListModel& list, WorkbenchControls& controls,
-              WorkbenchUi& ui)
-        : platform_(platform), list_(list), controls_(controls), ui_(ui) {}
+              WorkbenchUi& ui);
 
     // Renames every listed file of directory, positions 0..LastIndex in
     // display order.

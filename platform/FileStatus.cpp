@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/xattr.h>
 
 namespace {
@@ -138,4 +140,9 @@ QByteArray baseNameOf(const QByteArray& path) {
         trimmed.chop(1);
     const qsizetype slash = trimmed.lastIndexOf('/');
     return slash < 0 ? trimmed : trimmed.mid(slash + 1);
+}
+
+std::uint64_t inodeGeneration(int fd) {
+    unsigned int generation = 0;
+    return ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0 ? generation : 0;
 }

@@ -53,3 +53,8 @@ int writeDosAttrib(const char* path, const DosAttrib& info);
 int readDosAttribBytes(const char* path, std::optional<QByteArray>& out);
 int restoreDosAttrib(const char* path, const std::optional<QByteArray>& bytes);
 QByteArray baseNameOf(const QByteArray& path);
+
+// The number the file system gave the open inode when it was made (ext4 draws
+// one at random), which tells a new inode under an old number apart where no
+// birth time is kept; 0 where the volume keeps none.
+std::uint64_t inodeGeneration(int fd);

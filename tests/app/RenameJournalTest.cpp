@@ -161,6 +161,26 @@ TEST_F(RenameJournalTest, OneHolderOfADirectorysLockAtATime) {
     EXPECT_EQ(::access(leftover.constData(), F_OK), -1);
 }
 
+// At start, the half-written journals of every directory whose writer is
+// gone go; a live writer's, under its lock, and everything else stay.
+TEST_F(RenameJournalTest, HalfWrittenJournalsOfGoneWritersGoAtStart) {
+    const DirectoryIdentity live{identity.device, identity.inode + 1};
+    auto held = lockJournal(live);
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(writeJournal(swapRecord()).ok());
+    const QList<QByteArray> staying = {journalPath(live) + ".00000000000000aa.tmp",
+                                       journalFolder() + "/notes.tmp", journalPath(identity)};
+    const QByteArray dead = journalPath(identity) + ".00000000000000bb.tmp";
+    for (const QByteArray& path : staying.mid(0, 2) + QList<QByteArray>{dead}) {
+        QFile file(QFile::decodeName(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    removeAbandonedJournalCopies();
+    EXPECT_EQ(::access(dead.constData(), F_OK), -1);
+    for (const QByteArray& path : staying)
+        EXPECT_EQ(::access(path.constData(), F_OK), 0) << path.toStdString();
+}
+
 // Written again when an undo starts: a disk that fills up meanwhile must
 // not cost the record of the run being undone.
 TEST_F(RenameJournalTest, ARewriteThatFailsKeepsTheJournalAsItWas) {

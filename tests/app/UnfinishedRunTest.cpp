@@ -3,14 +3,17 @@
 #include "app/RenameJournal.h"
 #include "app/Workbench.h"
 #include "platform/LinuxPlatform.h"
+#include "platform/UniqueFd.h"
 #include "support/FakeControls.h"
 #include "support/FatVolume.h"
 #include "support/RecordingUi.h"
+#include "support/SmallInodeExt4.h"
 #include "support/WorkbenchRig.h"
 
 #include <QLocale>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -270,6 +273,61 @@ TEST_F(UnfinishedRun, WhatARecoveryCannotFinishIsSaidByName) {
                              "a)."));
     // Kept: the only record of the hidden file's names.
     EXPECT_TRUE(journalLeft());
+}
+
+// Where no birth times are kept, a directory deleted and made again gets the
+// old one's number, and its new files the old files' numbers. A journal of
+// the old one whose files look just like the new ones (sizes, times, names)
+// is still not taken for it: nothing is offered, no fresh file is renamed.
+TEST_F(UnfinishedRun, ADirectoryMadeAgainUnderAnOldNumberIsNotTheJournals) {
+    SmallInodeExt4 volume;
+    if (!volume.skipReason.isEmpty())
+        GTEST_SKIP() << volume.skipReason.toStdString();
+    const QByteArray folder = QFile::encodeName(volume.mountPoint) + "/d";
+    const auto fill = [&](const char* stem) {
+        for (int i = 0; i < 20; ++i)
+            ASSERT_EQ(QFile(QFile::decodeName(folder + '/' + fileName(stem, i)))
+                          .open(QIODevice::WriteOnly),
+                      true);
+    };
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    fill("f");
+    RenameRecord record;
+    {
+        const UniqueFd old(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        record.directory = folder;
+        record.identity = *identityOf(old.get());
+        ASSERT_EQ(record.identity.birth, 0u);
+        for (int i = 0; i < 20; ++i) {
+            const QByteArray from = fileName("f", i), to = fileName("g", i);
+            record.add(from, "", to, *fileAt(old.get(), from));
+            record.steps.push_back({std::uint32_t(i), NameSlot::Current, NameSlot::New});
+            ASSERT_EQ(::renameat(old.get(), from.constData(), old.get(), to.constData()), 0);
+        }
+        ASSERT_TRUE(writeJournal(record).ok());
+        for (int i = 0; i < 20; ++i)
+            ASSERT_EQ(::unlinkat(old.get(), fileName("g", i).constData(), 0), 0);
+    }
+    ASSERT_EQ(::rmdir(folder.constData()), 0);
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    fill("g");
+    const UniqueFd made(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(identityOf(made.get())->inode, record.identity.inode) << "the number was not reused";
+    for (int i = 0; i < 20; ++i) {
+        const FileStamp was = record.file(std::uint32_t(i)).modified;
+        const struct timespec times[2] = {{was.seconds, was.nanoseconds},
+                                          {was.seconds, was.nanoseconds}};
+        ASSERT_EQ(::utimensat(made.get(), fileName("g", i).constData(), times, 0), 0);
+    }
+    const QList<QByteArray> fresh = namesIn(folder);
+
+    ASSERT_EQ(::chdir(folder.constData()), 0);
+    bench.ListRefresh();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
+    EXPECT_FALSE(controls.undoEnabled);
+    bench.UndoRenaming();
+    EXPECT_EQ(namesIn(folder), fresh);
+    ASSERT_EQ(::chdir(dir.nativePath().constData()), 0);
 }
 
 const QString kAnotherWindow = QStringLiteral("another Vellicor window is renaming in this folder");
