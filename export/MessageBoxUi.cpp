@@ -7,6 +7,8 @@
 void MessageBoxUi::showMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, owner_);
+    // Messages quote file names and tokens ("<Title>"), never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -527,6 +528,32 @@ TEST_F(MarquentTest, TheContentSearchPromptWrapsToFitASmallScreen) {
     EXPECT_GT(shown.width(), 0);
     EXPECT_LE(shown.width(), 1024);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("a.txt")}) << "cancelled: nothing changed";
+}
+
+// A message that names a token shows it as written: "<Title>" is no markup.
+TEST_F(MarquentTest, AMessageShowsATokenAsWritten) {
+    dir.touch("note.txt", "no tags\n");
+    window = std::make_unique<Marquent>(platform); // its own dialogs
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Text1->setEditText(QStringLiteral("<Title>"));
+    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            format = box->textFormat();
+            box->accept();
+        }
+    });
+    poll.start(10);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_EQ(shown, QStringLiteral("1 file left out: no title in this file (<Title>)."));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(dir.names(), QList<QByteArray>{"note.txt"});
 }
 
 TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
