@@ -90,7 +90,7 @@ private:
     // is no name to hand a command.
     bool skips(std::int32_t position) {
         return sourceName(position).isEmpty() ||
-               (usesNewNames_ && leftOut_.leftOut(destName(position)));
+               (usesNewNames_ && leftOut_.leftOut(sourceName(position), destName(position)));
     }
     QString sourceName(std::int32_t position) const {
         return list_.SourceName(position).value_or(QString());

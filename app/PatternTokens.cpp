@@ -121,8 +121,12 @@ std::uint8_t valueSources(const std::vector<PatternPiece>& pieces) {
     return sources;
 }
 
-bool LeftOutNames::leftOut(const QString& newName) {
-    if (!holdsTokens(newName))
+bool holdsTokenLeft(const QString& currentName, const QString& newName) {
+    return holdsTokens(newName) && newName != currentName;
+}
+
+bool LeftOutNames::leftOut(const QString& currentName, const QString& newName) {
+    if (!holdsTokenLeft(currentName, newName))
         return false;
     if (count_++ == 0)
         first_ = tokenProblem(newName);

@@ -50,6 +50,9 @@ struct PatternPiece {
 std::vector<PatternPiece> parsePattern(const QString& pattern);
 // Whether a pattern holds anything token-like at all ("<" or ">").
 bool holdsTokens(const QString& pattern);
+// Whether a file's new name still holds a token. A name the file already
+// has is its own, whatever it holds ("a<b>.txt" is a name on Linux).
+bool holdsTokenLeft(const QString& currentName, const QString& newName);
 // The sources the tokens of a pattern read from.
 std::uint8_t valueSources(const std::vector<PatternPiece>& pieces);
 bool isDateValue(TokenValue value);
@@ -61,8 +64,9 @@ QString tokenProblem(const QString& generatedName);
 // first of them cannot be used; empty when none does.
 class LeftOutNames {
 public:
-    // Whether newName holds a token, counted when it does.
-    bool leftOut(const QString& newName);
+    // Whether newName holds a token left (see holdsTokenLeft), counted
+    // when it does.
+    bool leftOut(const QString& currentName, const QString& newName);
     QString message() const;
 
 private:

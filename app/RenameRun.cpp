@@ -128,13 +128,13 @@ bool RenameRun::renames(std::size_t index) const {
 // A new name that still holds a token is no name: the file had no value
 // for it, or the token is unknown or unclosed. Its file is left alone.
 bool RenameRun::leftOut(std::size_t index) const {
-    return holdsTokens(UndoDest.text(index));
+    return holdsTokenLeft(UndoSource.text(index), UndoDest.text(index));
 }
 
 void RenameRun::sayWhatWasLeftOut(std::size_t entries) {
     LeftOutNames leftOut;
     for (std::size_t index = 0; index < entries; ++index)
-        leftOut.leftOut(UndoDest.text(index));
+        leftOut.leftOut(UndoSource.text(index), UndoDest.text(index));
     if (const QString message = leftOut.message(); !message.isEmpty())
         ui_.showMessage(message);
 }

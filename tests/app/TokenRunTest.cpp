@@ -99,6 +99,31 @@ TEST_F(TokenRun, OneDateTakenGivesOneNameAndNumbersFollowTheOrderShown) {
               (QStringList{QStringLiteral("2024-05-171.jpg"), QStringLiteral("2024-05-172.jpg")}));
 }
 
+// A name a file already has is its own, whatever it holds: kept, the file
+// is not left out, gets its attributes and is handed on.
+TEST_F(TokenRun, AFileKeepingANameWithBracketsIsNoFileLeftOut) {
+    dir.touch("a<b>.txt", "x");
+    dir.makeDir("copies");
+    controls.Text1 = QStringLiteral("LowerCase");
+    controls.Text3 = QStringLiteral("Filecopy Sourcefiles$ copies/Destnames$");
+    controls.readOnly = true;
+    bench.ListRefresh();
+    ASSERT_EQ(*list.DesName(0), QStringLiteral("a<b>.txt"));
+    bench.StartRenaming();
+    bench.Execute();
+    EXPECT_EQ(*platform.attributes(dir.handle(), QStringLiteral("a<b>.txt")),
+              FileAttribute::ReadOnly);
+    EXPECT_EQ(namesIn(dir.nativePath() + "/copies"), QList<QByteArray>{"a<b>.txt"});
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
+}
+
+TEST_F(TokenRun, AnEmptyListingLeavesNoFileOut) {
+    controls.Text1 = QStringLiteral("<Taken yyyy-MM-dd>_#");
+    bench.ListRefresh();
+    bench.StartRenaming();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
+}
+
 // Only a file's first MiB is read, but all of a tag that says it is longer.
 TEST_F(TokenRun, ASongWhoseCoverComesBeforeItsTextsKeepsItsArtist) {
     dir.touch("x.mp3", taggedMp3({QStringLiteral("Nina Simone"), {}, {}, 1, 0}, 3 << 20));
