@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 
@@ -94,6 +95,17 @@ CalanderForm::CalanderForm(QWidget* parent) : QWidget(parent), longestDate_(long
     const QDate today = QDate::currentDate();
     dayText_ = QString::number(today.day());
     CalcDate(dayText_, monthNames_[today.month() - 1], QString::number(today.year()), false);
+    // Escape closes the open calendar as its button does; while it is shut
+    // the key is left to others.
+    closeKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr,
+                              Qt::WidgetWithChildrenShortcut);
+    closeKey_->setEnabled(false);
+    connect(closeKey_, &QShortcut::activated, this, [this] {
+        // To the button first: hiding the focused day would pass the focus
+        // on to the next box of the window, and a reader would say so.
+        c_.CalanderButton[0]->setFocus(Qt::ShortcutFocusReason);
+        CalanderButton_Click();
+    });
     focusMark_ = new FocusMark(this, palette().color(QPalette::Highlight));
     focusMark_->hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -317,6 +329,7 @@ void CalanderForm::CalanderButton_Click() {
     if (isOpen()) {
         c_.Calender->hide();
         c_.CalanderButton[1]->hide();
+        closeKey_->setEnabled(false);
         resize(kCollapsed);
         c_.DateX->setText(FormatDate(TheDate()));
         emit Click();
@@ -325,6 +338,7 @@ void CalanderForm::CalanderButton_Click() {
     c_.Calender->show();
     c_.CalanderButton[1]->show();
     c_.CalanderButton[1]->raise();
+    closeKey_->setEnabled(true);
     focusMark_->raise();
     resize(kOpen);
     // Above everything else of the window, the directory drop-down too,
@@ -384,6 +398,7 @@ void CalanderForm::Cyear_Click() {
 void CalanderForm::WLoss() {
     c_.Calender->hide();
     c_.CalanderButton[1]->hide();
+    closeKey_->setEnabled(false);
     resize(kCollapsed.width() + c_.DateX->width(), kRested.height());
     QCoreApplication::processEvents();
 }

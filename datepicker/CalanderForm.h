@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class QToolButton;
 
 class CalanderForm : public QWidget {
@@ -128,6 +129,7 @@ private:
     // Shown while the focus is anywhere in the picker: the collapsed picker
     // is a small button that draws no focus of its own.
     FocusMark* focusMark_ = nullptr;
+    QShortcut* closeKey_ = nullptr;
     QStringList monthNames_;
     QString orderProbe_;
     // The locale's longest short date: the box holds it whole.

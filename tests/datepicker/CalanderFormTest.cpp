@@ -303,3 +303,23 @@ TEST_F(CalanderFormTest, TheFocusIsOutlinedAndABoxOutOfSightTakesNone) {
     c.CalanderButton[0]->clearFocus();
     EXPECT_NE(picker.grab().toImage().pixelColor(0, picker.height() / 2), outline);
 }
+
+TEST_F(CalanderFormTest, EscapeClosesTheOpenCalendarAsItsButtonDoes) {
+    const auto& c = picker.controls();
+    picker.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    const std::pair<const char*, QWidget*> starts[] = {
+        {"a day", c.Calandera[10]}, {"the month box", c.CMonth}, {"next month", c.Mchange[1]}};
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        picker.CalanderButton_Click();
+        ASSERT_TRUE(c.Calender->isVisible());
+        start->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(&picker, &CalanderForm::Click);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(c.Calender->isVisible());
+        EXPECT_EQ(picker.size(), QSize(17, 19)) << "collapsed";
+        EXPECT_EQ(clicks.count(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), c.CalanderButton[0]);
+    }
+}
