@@ -5,6 +5,7 @@
 
 #include <QRandomGenerator>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,8 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,8 @@ constexpr std::size_t kFlushAt = 1 << 20;
 // the longest a name can be; anything larger is no journal of ours.
 constexpr qint64 kLargestJournal = qint64(1) << 30;
 constexpr qsizetype kLongestName = 255;
+// Finished runs kept for an undo after a restart, the most recent ones.
+constexpr std::size_t kFinishedRunsKept = 50;
 
 // Little-endian fields into a buffer that goes to the file a megabyte at a time.
 class JournalWriter {
@@ -213,15 +218,20 @@ QByteArray journalPath(const DirectoryIdentity& identity) {
     return journalFolder() + '/' + journalName(identity);
 }
 
+namespace {
+
+QByteArray finishedName(const DirectoryIdentity& identity) {
+    return journalName(identity) + ".finished";
+}
+
 // Written whole under a name of its own in the journal folder, then renamed
-// over the journal: a crash or a full disk part-way leaves the journal as
-// it was, so a run recorded before can still be put back.
-Status writeJournal(const RenameRecord& record) {
+// over the old file: a crash or a full disk part-way leaves that as it was,
+// so a run recorded before can still be put back.
+Status writeRecordAs(const RenameRecord& record, const QByteArray& name) {
     const auto opened = openFolder(true);
     if (!opened)
         return opened.error();
     const UniqueFd folder(*opened);
-    const QByteArray name = journalName(record.identity);
     QByteArray temporary;
     UniqueFd fd;
     for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
@@ -250,19 +260,49 @@ Status writeJournal(const RenameRecord& record) {
     return {};
 }
 
-Status removeJournal(const DirectoryIdentity& identity) {
-    if (::unlink(journalPath(identity).constData()) != 0 && errno != ENOENT)
+Status removeFile(const QByteArray& path) {
+    if (::unlink(path.constData()) != 0 && errno != ENOENT)
         return Status::fromErrno(errno);
     return {};
 }
 
-StoredJournal readJournal(const DirectoryIdentity& identity) {
+// The finished runs beyond the most recent kFinishedRunsKept, by the time
+// each was written.
+void pruneFinishedRuns() {
+    const auto opened = openFolder(false);
+    if (!opened)
+        return;
+    const UniqueFd folder(*opened);
+    const int listed = ::dup(folder.get());
+    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    std::vector<std::pair<FileStamp, QByteArray>> finished;
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat info;
+        if (QByteArrayView(entry->d_name).endsWith(".journal.finished") &&
+            ::fstatat(folder.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+            finished.push_back({{info.st_mtim.tv_sec, std::int32_t(info.st_mtim.tv_nsec)},
+                                QByteArray(entry->d_name)});
+    }
+    ::closedir(entries);
+    if (finished.size() <= kFinishedRunsKept)
+        return;
+    std::sort(finished.begin(), finished.end(), std::greater<>());
+    for (std::size_t i = kFinishedRunsKept; i < finished.size(); ++i)
+        (void)::unlinkat(folder.get(), finished[i].second.constData(), 0);
+}
+
+StoredJournal readRecordFrom(const DirectoryIdentity& identity, const QByteArray& name) {
     using State = StoredJournal::State;
     const auto opened = openFolder(false);
     if (!opened)
         return {};
     const UniqueFd folder(*opened);
-    const auto content = readWhole(folder.get(), journalName(identity));
+    const auto content = readWhole(folder.get(), name);
     StoredJournal stored;
     stored.state = State::Damaged;
     if (!content) {
@@ -320,6 +360,37 @@ StoredJournal readJournal(const DirectoryIdentity& identity) {
     }
     stored.state = record.identity.isOtherThan(identity) ? State::Stale : State::Found;
     return stored;
+}
+
+} // namespace
+
+Status writeJournal(const RenameRecord& record) {
+    return writeRecordAs(record, journalName(record.identity));
+}
+
+Status removeJournal(const DirectoryIdentity& identity) {
+    return removeFile(journalPath(identity));
+}
+
+StoredJournal readJournal(const DirectoryIdentity& identity) {
+    return readRecordFrom(identity, journalName(identity));
+}
+
+// Kept first and the journal removed after, so a crash between the two
+// leaves the run to be found as unfinished, never lost.
+Status keepFinishedRun(const RenameRecord& record) {
+    if (const Status kept = writeRecordAs(record, finishedName(record.identity)); !kept)
+        return kept;
+    pruneFinishedRuns();
+    return removeJournal(record.identity);
+}
+
+StoredJournal readFinishedRun(const DirectoryIdentity& identity) {
+    return readRecordFrom(identity, finishedName(identity));
+}
+
+Status removeFinishedRun(const DirectoryIdentity& identity) {
+    return removeFile(journalFolder() + '/' + finishedName(identity));
 }
 
 Result<QByteArray> setJournalAside(const DirectoryIdentity& identity) {

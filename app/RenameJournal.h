@@ -38,6 +38,13 @@ struct StoredJournal {
     RenameRecord record;
 };
 StoredJournal readJournal(const DirectoryIdentity& identity);
+// A run or undo that ended keeps its record as the directory's last
+// finished run, for an undo after a restart: one per directory (the next
+// run there replaces it, its undo removes it), the 50 most recent in all.
+// Keeping it removes the run's journal.
+Status keepFinishedRun(const RenameRecord& record);
+StoredJournal readFinishedRun(const DirectoryIdentity& identity);
+Status removeFinishedRun(const DirectoryIdentity& identity);
 // Moves the journal out of the way under a name of its own beside it (a
 // ".damaged" one, numbered when taken), so it is never read again but kept
 // for the user; the new path.

@@ -281,13 +281,25 @@ void RenameRun::dropJournalUnlessParked() {
         (void)removeJournal(record_.identity);
 }
 
+// A run that ends with every file under a name of its own keeps its record
+// as the directory's last finished run, in place of the one before; one
+// that renamed nothing leaves none to undo.
+void RenameRun::keepFinishedOrDrop() {
+    if (countAt(where_, NameSlot::Temporary) != 0)
+        return;
+    if (journaled_ && countAt(where_, NameSlot::New) != 0 && keepFinishedRun(record_))
+        return;
+    (void)removeJournal(record_.identity);
+    (void)removeFinishedRun(record_.identity);
+}
+
 void RenameRun::RenameFiles(const DirHandle& directory) {
     FileLock lock;
     if (!lockDirectory(directory, lock))
         return;
     controls_.setUndoEnabled(true);
     controls_.setRenameEnabled(false);
-    recovering_ = false;
+    kept_ = Kept::No;
     {
         BusyPointer busy(ui_);
         const bool anyChecked = controls_.readOnlyChecked() || controls_.hiddenChecked() ||
@@ -365,7 +377,7 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
                                "was to take each other's names, which needs a temporary name, "
                                "and none could be made in this folder.")
                     .arg(QLocale::system().toString(qulonglong(unparked_))));
-        dropJournalUnlessParked();
+        keepFinishedOrDrop();
         sayWhatWasLeftOut(entries);
         // Undo goes by the record; the pairs of every row, a million of
         // them, would only stand beside the next listing.
@@ -385,12 +397,13 @@ void RenameRun::RestoreNames() {
         return; // Undo Renaming stays, for when the other window is done
     controls_.setUndoEnabled(false);
     controls_.setRenameEnabled(false);
-    const bool recovery = recovering_;
-    if (recovering_) {
+    const bool recovery = kept_ == Kept::Unfinished;
+    if (kept_ != Kept::No) {
         // Another window may have undone the run, or run again, since the
-        // offer: what is undone is the journal as it is now.
-        recovering_ = false;
-        StoredJournal stored = readJournal(record_.identity);
+        // offer: what is undone is the record as it is now.
+        StoredJournal stored =
+            recovery ? readJournal(record_.identity) : readFinishedRun(record_.identity);
+        kept_ = Kept::No;
         if (stored.state != StoredJournal::State::Found) {
             controls_.setRenameEnabled(true);
             return;
@@ -416,7 +429,43 @@ void RenameRun::RestoreNames() {
     if (const QString report = undoReport(record_, before, where_, recovery); !report.isEmpty())
         ui_.showMessage(report);
     dropJournalUnlessParked();
+    if (countAt(where_, NameSlot::Temporary) == 0)
+        (void)removeFinishedRun(record_.identity);
     controls_.setRenameEnabled(true);
+}
+
+// Only while every file of the run is where the run left it: a file moved
+// or replaced since may mean the user has carried on, and an undo of part
+// of a run would not give back what the user saw. Where the volume does not
+// keep file numbers, its files cannot be told apart safely after a restart.
+void RenameRun::offerFinishedRun(const DirHandle& directory, const DirectoryIdentity& identity) {
+    FileLock lock;
+    if (auto locked = lockJournal(identity); locked)
+        lock = std::move(locked).value();
+    else if (locked.error().code == EWOULDBLOCK)
+        return; // another window is renaming there: looked at again next time
+    offered_ = identity;
+    StoredJournal stored = readFinishedRun(identity);
+    if (stored.state == StoredJournal::State::None || !keepsFileNumbers(directory.fd()))
+        return;
+    if (stored.state != StoredJournal::State::Found) { // gone, or no record of ours
+        (void)removeFinishedRun(identity);
+        return;
+    }
+    FileSlots where = locateFiles(directory.fd(), stored.record);
+    if (countAt(where, NameSlot::New) == 0) { // undone by hand, or another window
+        (void)removeFinishedRun(identity);
+        return;
+    }
+    if (countAt(where, NameSlot::Temporary) != 0 ||
+        std::any_of(where.begin(), where.end(), [](const auto& slot) { return !slot; }))
+        return;
+    directory_ = directory;
+    record_ = std::move(stored.record);
+    where_ = std::move(where);
+    positions_.clear();
+    kept_ = Kept::Finished;
+    controls_.setUndoEnabled(true);
 }
 
 // A run cut short leaves its journal: on entering its directory, say how far
@@ -432,7 +481,7 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
     if (!identity || *identity == offered_)
         return;
     if (readJournal(*identity).state == StoredJournal::State::None) {
-        offered_ = *identity;
+        offerFinishedRun(directory, *identity);
         return;
     }
     FileLock lock;
@@ -485,7 +534,7 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
     record_ = std::move(record);
     where_ = std::move(where);
     positions_.clear();
-    recovering_ = true;
+    kept_ = Kept::Unfinished;
     ui_.showMessage(unfinishedRunOffer(record_, where_));
     controls_.setUndoEnabled(true);
 }

@@ -33,7 +33,9 @@ public:
     // offerUnfinishedRun did.
     void RestoreNames();
     // On entering a directory: when a run there was cut short, says how far
-    // it got and enables Undo Renaming for it.
+    // it got and enables Undo Renaming for it; when the last run there
+    // finished (in an earlier session, say) and all of its files are still
+    // where it left them, enables Undo Renaming for it without a word.
     void offerUnfinishedRun(const DirHandle& directory);
 
     EventPacer::Clock clock = std::chrono::steady_clock::now; // paces the run's progress
@@ -60,6 +62,8 @@ private:
                         const std::function<void()>& meanwhile) const;
     void writeJournalOrSay();
     void dropJournalUnlessParked();
+    void keepFinishedOrDrop();
+    void offerFinishedRun(const DirHandle& directory, const DirectoryIdentity& identity);
     // The header dates and attributes of the file at index of the pairs.
     void treatFile(std::size_t index, const QString& date1, const QString& date2);
     Status takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to);
@@ -77,9 +81,11 @@ private:
     FileSlots where_;
     std::vector<std::uint32_t> positions_;
     DirectoryIdentity offered_; // the directory last looked at for a journal
-    bool recovering_ = false;   // record_ is an unfinished run's, from its journal
-    bool journaled_ = false;    // the journal on disk holds record_
-    std::size_t unparked_ = 0;  // cycles of the run that could not start
+    // Where record_ came from, when not from this window's own run.
+    enum class Kept : std::uint8_t { No, Unfinished, Finished };
+    Kept kept_ = Kept::No;
+    bool journaled_ = false;   // the journal on disk holds record_
+    std::size_t unparked_ = 0; // cycles of the run that could not start
     Platform& platform_;
     const FileListModel& list_;
     WorkbenchControls& controls_;
