@@ -1,5 +1,6 @@
 #include "app/FileListing.h"
 
+#include "app/NameIndex.h"
 #include "app/RowBuilder.h"
 #include "app/RowsOnWorkers.h"
 #include "app/StreamingFind.h"
@@ -54,40 +55,94 @@ DirEntry entryOf(const Platform& platform, const DirHandle& dir, const QString& 
 } // namespace
 
 void FileListing::ListRefresh() {
+    RenamedFiles none;
+    list(none);
+}
+
+void FileListing::listAfterRun(RenamedFiles renamed) {
+    list(renamed);
+}
+
+// The files of renamed keep their rows only in the directory renamed in,
+// while the list still holds the rows the run took them from, and unless
+// changed since; a row whose texts could not be formed is read again.
+void FileListing::list(RenamedFiles& renamed) {
     {
         BusyPointer busy(ui_);
-        // The old rows go first: kept while the new ones are read, a million
-        // of each would double the memory at its peak. Nothing is drawn
-        // before the new rows are in.
-        list_.takeRows(RowWriter());
-        std::int32_t last = -1;
-        RowsOnWorkers rows(std::min(listingThreads(), kMostRowThreads));
+        const FileStamp started = changeClockNow();
         auto opened = platform_.openDirectory(platform_.currentDirectory());
-        // A directory that cannot be opened lists as empty.
-        directory_ = opened ? std::move(opened).value() : DirHandle();
-        snapshot_.start(directory_.fd());
-        const Status read = platform_.enumerate(directory_, [&](const DirEntry& entry) {
-            // An entry whose attributes cannot be read counts as a file.
-            // Pipes, sockets and devices are no files to rename, like
-            // directories.
-            if ((entry.attributes && (*entry.attributes & FileAttribute::Directory)) ||
-                entry.special || !passesTypeFilter(entry.name, TypeFilter)) {
-                snapshot_.addUnlisted(entry.name);
-                return true;
+        const DirHandle directory = opened ? std::move(opened).value() : DirHandle();
+        std::vector<std::uint32_t> kept;
+        if (!directory.isCurrentDirectory() &&
+            renamed.directory == DirectoryIdentity{std::uint64_t(directory.device()),
+                                                   std::uint64_t(directory.inode())} &&
+            renamed.rowsVersion == list_.rowsVersion() && rowsGiven_ == list_.rowsVersion()) {
+            renamed.changes.collect();
+            for (std::uint32_t i = 0; i < renamed.rows.size(); ++i) {
+                if (!list_.cellUtf8(FileListModel::Date1Column, renamed.rows[i]).isEmpty() &&
+                    !renamed.changes.changed(renamed.names.utf8(i)))
+                    kept.push_back(i);
             }
-            ++last;
-            rows.add(entry);
-            if (last + 1 < maxRows)
-                return true;
-            snapshot_.setIncomplete();
-            return false;
-        });
+        }
+        const auto nameOf = [&renamed](std::size_t i) { return renamed.names.utf8(i); };
+        NameIndex<decltype(nameOf)> known(kept.size(), nameOf);
+        for (const std::uint32_t i : kept)
+            known.insert(i);
+        const bool keeps = !kept.empty();
+        kept = {};
+        // Without rows to keep, the old rows go first: kept while the new
+        // ones are read, a million of each would double the memory at its
+        // peak. Nothing is drawn before the new rows are in.
+        if (!keeps)
+            list_.takeRows(RowWriter());
+        // A directory that cannot be opened lists as empty.
+        directory_ = directory;
+        snapshot_.start(directory_.fd());
+        std::int32_t last = -1;
+        RowsAfterRenaming rows;
+        RowsOnWorkers fresh(std::min(listingThreads(), kMostRowThreads));
+        const Status read = platform_.enumerate(
+            directory_,
+            [&](const DirEntry& entry) {
+                // An entry whose attributes cannot be read counts as a file.
+                // Pipes, sockets and devices are no files to rename, like
+                // directories.
+                if ((entry.attributes && (*entry.attributes & FileAttribute::Directory)) ||
+                    entry.special || !passesTypeFilter(entry.name, TypeFilter)) {
+                    snapshot_.addUnlisted(entry.name);
+                    return true;
+                }
+                ++last;
+                if (entry.known) {
+                    rows.from.push_back(renamed.rows[*entry.known]);
+                    rows.names.append(QByteArrayView(entry.name.toUtf8()));
+                } else {
+                    rows.from.push_back(-1);
+                    fresh.add(entry);
+                }
+                if (last + 1 < maxRows)
+                    return true;
+                snapshot_.setIncomplete();
+                return false;
+            },
+            [&](QByteArrayView name) {
+                return keeps ? known.find(name) : std::optional<std::uint32_t>();
+            });
         if (!read)
             snapshot_.setIncomplete();
         if (const QString zeros = zerosForLastIndex(last); !zeros.isEmpty())
             controls_.setZeros(zeros);
+        // Kept rows hold what was read at the listing they came from.
+        if (!keeps || rows.names.size() == 0)
+            listedAt_ = started;
         // No rows at all: the list shows one empty row and lists nothing.
-        list_.takeRows(rows.finish());
+        if (!keeps) {
+            list_.takeRows(fresh.finish());
+        } else {
+            rows.fresh = fresh.finish();
+            list_.takeRows(std::move(rows));
+        }
+        rowsGiven_ = list_.rowsVersion();
         generation_.rowsReplaced(directory_);
     }
     if (LastIndex() >= 0)
@@ -129,6 +184,7 @@ void FileListing::Search(SearchScope scope) {
         ui_.showMessage(QStringLiteral("No files found..."));
     } else {
         list_.takeRows(std::move(hits));
+        rowsGiven_ = list_.rowsVersion();
         generation_.rowsReplaced(dir);
         for (const QString& name : missed)
             snapshot_.addUnlisted(name);

@@ -5,6 +5,7 @@
 // listing by the hits of a search; each ends with a generation run.
 #include "app/DirectorySnapshot.h"
 #include "app/Generation.h"
+#include "app/RenamedFiles.h"
 #include "app/WorkbenchControls.h"
 #include "app/WorkbenchUi.h"
 #include "filelist/FileListModel.h"
@@ -30,6 +31,13 @@ public:
     const DirHandle& directory() const { return directory_; }
     // The entries of that directory the listing does not show.
     DirectorySnapshot& snapshot() { return snapshot_; }
+    // The same after a renaming run: the files the run vouches for keep
+    // their rows under their new names, unread; every other entry of the
+    // directory is read as ListRefresh reads it.
+    void listAfterRun(RenamedFiles renamed);
+    // When the rows shown began to be read: a file whose status changed
+    // since may show otherwise now.
+    FileStamp listedAt() const { return listedAt_; }
 
     // The Search menu: the listed files whose names, or contents, hold the
     // text asked for become the new listing.
@@ -49,9 +57,15 @@ public:
     std::size_t searchPieceSize = 1 << 20; // bytes read at a time; a seam for tests
 
 private:
+    void list(RenamedFiles& renamed);
+
     QString TypeFilter = QStringLiteral("*");
     DirHandle directory_; // of the current listing
     DirectorySnapshot snapshot_;
+    FileStamp listedAt_;
+    // The list's rows version when this listing or its search last gave it
+    // rows: while it stands, no row text was edited since.
+    std::uint64_t rowsGiven_ = 0;
     Platform& platform_;
     FileListModel& list_;
     WorkbenchControls& controls_;

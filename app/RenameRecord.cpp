@@ -128,16 +128,35 @@ bool looksUpLocally(int directoryFd) {
     return isNoneOf(directoryFd, {kNfs, kSmb, kCifs, kSmb2, kFuse, kNinePee, kCeph});
 }
 
-Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name) {
+namespace {
+Result<FileAsListed> lookAt(int directoryFd, QByteArrayView name, unsigned mask, FileStamp listed) {
     const QByteArray path = name.toByteArray();
     struct statx info;
     if (::statx(directoryFd, path.constData(), AT_SYMLINK_NOFOLLOW,
-                STATX_INO | STATX_BTIME | STATX_SIZE | STATX_MTIME, &info) != 0)
+                mask | STATX_INO | STATX_BTIME | STATX_SIZE | STATX_MTIME, &info) != 0)
         return PlatformError::fromErrno(errno);
-    return FileIdentity{info.stx_ino,
-                        (info.stx_mask & STATX_BTIME) ? nanosecondsOf(info.stx_btime) : 0,
-                        info.stx_size,
-                        {info.stx_mtime.tv_sec, std::int32_t(info.stx_mtime.tv_nsec)}};
+    const bool born = info.stx_mask & STATX_BTIME;
+    FileAsListed seen{{info.stx_ino,
+                       born ? nanosecondsOf(info.stx_btime) : 0,
+                       info.stx_size,
+                       {info.stx_mtime.tv_sec, std::int32_t(info.stx_mtime.tv_nsec)}},
+                      false};
+    const FileStamp changed{info.stx_ctime.tv_sec, std::int32_t(info.stx_ctime.tv_nsec)};
+    seen.unchanged = born && (info.stx_mask & STATX_CTIME) && (info.stx_mask & STATX_TYPE) &&
+                     S_ISREG(info.stx_mode) && changed < listed;
+    return seen;
+}
+} // namespace
+
+Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name) {
+    const auto seen = lookAt(directoryFd, name, 0, {});
+    if (!seen)
+        return seen.error();
+    return seen->file;
+}
+
+Result<FileAsListed> fileAsListed(int directoryFd, QByteArrayView name, FileStamp listed) {
+    return lookAt(directoryFd, name, STATX_TYPE | STATX_CTIME, listed);
 }
 
 FileSlots locateFiles(int directoryFd, const RenameRecord& record) {

@@ -103,6 +103,16 @@ bool keepsFileNumbers(int directoryFd);
 bool looksUpLocally(int directoryFd);
 // The file under a name in the directory, the name itself when it is a link.
 Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name);
+// The same, and whether the file still is as a listing begun at listed
+// showed it: a regular file (a link shows its target, which may change
+// unseen), whose status last changed before that listing began, with a birth
+// time (without one, the creation time shown may be the change time, which
+// a rename moves).
+struct FileAsListed {
+    FileIdentity file;
+    bool unchanged = false;
+};
+Result<FileAsListed> fileAsListed(int directoryFd, QByteArrayView name, FileStamp listed);
 // Looks up each row's names in the directory and keeps the one holding the
 // row's file.
 FileSlots locateFiles(int directoryFd, const RenameRecord& record);

@@ -109,8 +109,11 @@ void RenameRun::takePairs() {
     UndoSource.reset(entries);
     UndoDest.reset(entries);
     takesHeaderDates_.assign(entries, false);
+    pairRows_.resize(entries);
+    pairsVersion_ = list_.rowsVersion();
     for (std::int32_t index = 0; index <= last; ++index) {
         const std::int32_t row = list_.rowAt(index);
+        pairRows_[std::size_t(index)] = row;
         UndoSource.set(std::size_t(index), list_.cellUtf8(FileListModel::SourceColumn, row));
         UndoDest.set(std::size_t(index), list_.cellUtf8(FileListModel::DesColumn, row));
         takesHeaderDates_[std::size_t(index)] = list_.takesHeaderDates(row);
@@ -213,7 +216,8 @@ void RenameRun::reportStep(const RenameStep& step, const Status& status) {
 
 // The rows the plan moves, with their exact names and the files they name
 // now, in the order the plan first touches them.
-void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedDate) {
+void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedDate,
+                          FileStamp listed) {
     record_ = recordPlan(
         std::move(plan),
         [&](RenameRecord& record, std::uint32_t position, bool parked) {
@@ -228,20 +232,48 @@ void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedD
             .valueOr({std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())});
     record_.runModified = dateTextStamp(modifiedDate);
     where_.assign(record_.size(), NameSlot::Current);
-    recordFiles();
+    recordFiles(listed);
 }
 
-// The file each row of the record names now: one status call per file,
-// spread over worker threads as the listing's are.
-void RenameRun::recordFiles() {
+// The file each row of the record names now, and whether it is still as
+// listed: one status call per file, spread over worker threads as the
+// listing's are.
+void RenameRun::recordFiles(FileStamp listed) {
     const std::size_t rows = record_.size();
     const unsigned workers = rows < kFilesWorthThreads ? 0 : listingThreads();
-    AheadReader<FileIdentity> reader(rows, workers, [&](std::size_t row, FileIdentity& file) {
+    AheadReader<FileAsListed> reader(rows, workers, [&](std::size_t row, FileAsListed& seen) {
         const auto current = record_.name(std::uint32_t(row), NameSlot::Current);
-        file = fileAt(directory_.fd(), current).valueOr({});
+        seen = fileAsListed(directory_.fd(), current, listed).valueOr({});
     });
-    for (std::size_t row = 0; row < rows; ++row)
-        record_.setFile(std::uint32_t(row), reader.next());
+    asListed_.assign(rows, false);
+    for (std::size_t row = 0; row < rows; ++row) {
+        const FileAsListed& seen = reader.next();
+        record_.setFile(std::uint32_t(row), seen.file);
+        asListed_[row] = seen.unchanged;
+    }
+}
+
+// The files that carry their new names now, were as listed until the run
+// looked at them, and were not changed since under any of their names.
+RenamedFiles RenameRun::vouchedFiles(ChangeWatch changes) const {
+    RenamedFiles files;
+    files.directory = {std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())};
+    files.rowsVersion = pairsVersion_;
+    changes.collect();
+    for (std::uint32_t row = 0; row < record_.size(); ++row) {
+        if (!asListed_[row] || where_[row] != NameSlot::New)
+            continue;
+        const QByteArrayView current = record_.name(row, NameSlot::Current);
+        const QByteArrayView parked = record_.name(row, NameSlot::Temporary);
+        const QByteArrayView next = record_.name(row, NameSlot::New);
+        if (changes.changed(current) || (!parked.isEmpty() && changes.changed(parked)) ||
+            changes.changed(next))
+            continue;
+        files.rows.push_back(pairRows_[positions_[row]]);
+        files.names.append(next);
+    }
+    files.changes = std::move(changes);
+    return files;
 }
 
 // On a local volume, workers look each new name up while the run makes its
@@ -293,10 +325,11 @@ void RenameRun::keepFinishedOrDrop() {
     (void)removeFinishedRun(record_.identity);
 }
 
-void RenameRun::RenameFiles(const DirHandle& directory) {
+RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed) {
+    RenamedFiles vouched;
     FileLock lock;
     if (!lockDirectory(directory, lock))
-        return;
+        return vouched;
     controls_.setUndoEnabled(true);
     controls_.setRenameEnabled(false);
     kept_ = Kept::No;
@@ -334,7 +367,14 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
         });
         const QString date1 = controls_.headerCreationDate();
         const QString date2 = controls_.headerModifiedDate();
-        recordRun(std::move(plan), date2);
+        // Dates or attributes it sets leave the run no file to vouch for,
+        // and so does a volume whose files others change unseen (over a
+        // network, through FUSE). The watch begins before the files are
+        // looked at, so no change falls between.
+        const bool vouches = date1.isEmpty() && date2.isEmpty() && AttrValue == -1 &&
+                             looksUpLocally(directory_.fd());
+        ChangeWatch changes = vouches ? ChangeWatch(directory_) : ChangeWatch();
+        recordRun(std::move(plan), date2, listed);
         writeJournalOrSay();
         unparked_ = 0;
         const QLocale locale = QLocale::system();
@@ -379,16 +419,21 @@ void RenameRun::RenameFiles(const DirHandle& directory) {
                     .arg(QLocale::system().toString(qulonglong(unparked_))));
         keepFinishedOrDrop();
         sayWhatWasLeftOut(entries);
+        if (vouches)
+            vouched = vouchedFiles(std::move(changes));
         // Undo goes by the record; the pairs of every row, a million of
         // them, would only stand beside the next listing.
         UndoSource = TextColumn();
         UndoDest = TextColumn();
         takesHeaderDates_ = {};
         positions_ = {};
+        asListed_ = {};
+        pairRows_ = {};
         controls_.setTypeBoxText(controls_.extension());
         controls_.setRenameCaption(QStringLiteral("Start Renaming"));
     }
     controls_.setRenameEnabled(true);
+    return vouched;
 }
 
 void RenameRun::RestoreNames() {

@@ -8,6 +8,7 @@
 // run cut short is found again from its journal (offerUnfinishedRun).
 #include "app/EventPacer.h"
 #include "app/RenameRecord.h"
+#include "app/RenamedFiles.h"
 #include "app/WorkbenchControls.h"
 #include "app/WorkbenchUi.h"
 #include "filelist/FileListModel.h"
@@ -27,8 +28,9 @@ public:
               WorkbenchUi& ui);
 
     // Renames every listed file of directory, positions 0..LastIndex in
-    // display order.
-    void RenameFiles(const DirHandle& directory);
+    // display order. Says which files it can vouch for: those the listing
+    // begun at listed showed as they were when the run began.
+    RenamedFiles RenameFiles(const DirHandle& directory, FileStamp listed = {});
     // Renames back what the last run renamed, or what the run found by
     // offerUnfinishedRun did.
     void RestoreNames();
@@ -56,8 +58,9 @@ private:
     bool renames(std::size_t index) const;
     bool leftOut(std::size_t index) const;
     void sayWhatWasLeftOut(std::size_t entries);
-    void recordRun(std::vector<RenameStep> plan, const QString& modifiedDate);
-    void recordFiles();
+    void recordRun(std::vector<RenameStep> plan, const QString& modifiedDate, FileStamp listed);
+    void recordFiles(FileStamp listed);
+    RenamedFiles vouchedFiles(ChangeWatch changes) const;
     void lookUpNewNames(const std::vector<bool>& moves,
                         const std::function<void()>& meanwhile) const;
     void writeJournalOrSay();
@@ -76,10 +79,15 @@ private:
     std::vector<bool> takesHeaderDates_;
     DirHandle directory_; // of the last run, where its undo goes
     // What the last run renames, where each of its files is now, and the
-    // position in the pairs each of its rows came from.
+    // position in the pairs each of its rows came from; for the run going
+    // on, whether each row's file was as listed, and the list row and rows
+    // version of each pair.
     RenameRecord record_;
     FileSlots where_;
     std::vector<std::uint32_t> positions_;
+    std::vector<bool> asListed_;
+    std::vector<std::int32_t> pairRows_;
+    std::uint64_t pairsVersion_ = 0;
     DirectoryIdentity offered_; // the directory last looked at for a journal
     // Where record_ came from, when not from this window's own run.
     enum class Kept : std::uint8_t { No, Unfinished, Finished };

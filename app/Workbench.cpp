@@ -58,10 +58,8 @@ void Workbench::replaceClicked() {
 }
 
 void Workbench::StartRenaming() {
-    if (Exclusive only(running_, controls_, true); only) {
-        run_.RenameFiles(listing_.directory());
-        listing_.ListRefresh();
-    }
+    if (Exclusive only(running_, controls_, true); only)
+        listing_.listAfterRun(run_.RenameFiles(listing_.directory(), listing_.listedAt()));
     CheckNewNames();
 }
 

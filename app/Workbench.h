@@ -41,7 +41,8 @@ public:
     void patternChosen();
     void replaceClicked();
 
-    // Renames every listed file in display order, then lists again.
+    // Renames every listed file in display order, then lists again (the
+    // files the run vouches for without reading them).
     void StartRenaming();
     // Renames back what the last run renamed, then lists again.
     void UndoRenaming();

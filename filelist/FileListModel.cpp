@@ -25,6 +25,7 @@ const TextColumn& FileListModel::column(int index) const {
 }
 
 void FileListModel::takeRows(RowWriter&& rows) {
+    ++rowsVersion_;
     listed_ = std::int32_t(rows.size());
     if (rows.size() == 0)
         rows.append({}, false);
@@ -38,6 +39,36 @@ void FileListModel::takeRows(RowWriter&& rows) {
     // Nobody clicked a line of the new listing.
     showCurrent_ = 0;
     emit rowsReplaced();
+}
+
+void FileListModel::takeRows(RowsAfterRenaming&& rows) {
+    const std::size_t count = rows.from.size();
+    RowWriter built;
+    built.rows_ = count;
+    for (const int c : {SourceColumn, Date1Column, Date2Column, SizeColumn}) {
+        TextColumn& fresh = rows.fresh.columns_[std::size_t(c - 1)];
+        const bool names = c == SourceColumn;
+        const TextColumn& kept = names ? rows.names : column(c);
+        TextColumn& out = built.columns_[std::size_t(c - 1)];
+        out.reserveRows(count);
+        std::size_t nextKept = 0;
+        std::size_t nextFresh = 0;
+        for (const std::int32_t row : rows.from) {
+            if (row < 0)
+                out.append(fresh.utf8(nextFresh++));
+            else
+                out.append(kept.utf8(names ? nextKept++ : std::size_t(row)));
+        }
+        fresh = TextColumn();
+        if (names)
+            rows.names = TextColumn();
+        else
+            column(c) = TextColumn();
+    }
+    for (const int c : {DesColumn, ExtraColumn})
+        built.columns_[std::size_t(c - 1)].reset(count);
+    rows.from = {};
+    takeRows(std::move(built));
 }
 
 void FileListModel::AddArray(const RowTexts& MyArray) {
@@ -152,6 +183,7 @@ bool FileListModel::FileDateChange1(std::int32_t Dnumber, const QString& Dchange
     if (!validIndex(Dnumber))
         return false;
     column(Date1Column).set(std::size_t(Dnumber), QStringView(Dchange));
+    ++rowsVersion_;
     return true;
 }
 
@@ -159,6 +191,7 @@ bool FileListModel::FileDateChange2(std::int32_t Dnumber, const QString& Dchange
     if (!validIndex(Dnumber))
         return false;
     column(Date2Column).set(std::size_t(Dnumber), QStringView(Dchange));
+    ++rowsVersion_;
     return true;
 }
 

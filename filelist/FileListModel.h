@@ -17,6 +17,15 @@
 #include <span>
 #include <vector>
 
+// A new listing made partly of the rows shown now, as after a renaming run:
+// for each new row, the present row whose dates and size it keeps, under the
+// next name of names, or -1 for the next row of fresh.
+struct RowsAfterRenaming {
+    std::vector<std::int32_t> from;
+    TextColumn names;
+    RowWriter fresh;
+};
+
 class FileListModel : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +47,12 @@ public:
     // view at the top, and no column counts as sorted. No rows at all list
     // nothing and leave one empty row shown.
     void takeRows(RowWriter&& rows);
+    // The same, column by column, so the old rows and the new ones never
+    // stand whole side by side.
+    void takeRows(RowsAfterRenaming&& rows);
+    // Changes whenever the rows are replaced or a date of theirs is edited:
+    // while it stays, every row still holds the texts it was given.
+    std::uint64_t rowsVersion() const { return rowsVersion_; }
     // The same from row texts: fields joined by "|", in the column order of
     // RowWriter::Fields; fields beyond the sixth are dropped.
     void AddArray(const RowTexts& MyArray);
@@ -136,6 +151,7 @@ private:
     void resetRows(std::size_t rows);
 
     std::int32_t listed_ = 0; // files listed; rows shown are at least one
+    std::uint64_t rowsVersion_ = 0;
     std::vector<std::int32_t> order_;
     std::vector<std::uint8_t> selected_;
     std::vector<std::uint8_t> takesHeaderDates_;

@@ -22,6 +22,7 @@
 #include <spawn.h>
 #include <sys/sendfile.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -322,6 +323,7 @@ struct EntryFacts {
     std::int64_t size = 0;
     FileStamp modified;
     FileStamp creation;
+    std::optional<std::uint32_t> known; // the caller's number, where it has the facts
 };
 
 // One status call and one attribute read; safe on several threads at once.
@@ -342,7 +344,8 @@ EntryFacts readEntryFacts(int dirFd, const char* name, const QByteArray& xattrPr
             status.attributes(QByteArrayView(name)),
             std::int64_t(status.info.stx_size),
             status.modified(),
-            status.creation()};
+            status.creation(),
+            {}};
 }
 
 // A name reaches the directory's entries for the attribute calls, which take
@@ -368,6 +371,12 @@ unsigned listingThreads() {
     if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
         return 1;
     return unsigned(std::max(1, CPU_COUNT(&allowed)));
+}
+
+FileStamp changeClockNow() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return {now.tv_sec, std::int32_t(now.tv_nsec)};
 }
 
 QString LinuxPlatform::currentDirectory() const {
@@ -401,7 +410,8 @@ Result<DirHandle> LinuxPlatform::openDirectory(const QString& path) const {
 }
 
 Status LinuxPlatform::enumerate(const DirHandle& directory,
-                                const std::function<bool(const DirEntry&)>& visit) const {
+                                const std::function<bool(const DirEntry&)>& visit,
+                                const KnownEntries& known) const {
     // A descriptor of its own for reading, so the handle's stays untouched.
     auto opened = openDirectoryStream(directory.fd(), ".");
     if (!opened)
@@ -415,8 +425,14 @@ Status LinuxPlatform::enumerate(const DirHandle& directory,
     const std::size_t count = names.offsets.size();
     AheadReader<EntryFacts> facts(count, count < kEntriesWorthThreads ? 0 : listingThreads(),
                                   [&](std::size_t i, EntryFacts& out) {
-                                      out = readEntryFacts(fd, names.name(i), xattrPrefix);
-                                      out.name = decodeFileName(names.name(i));
+                                      const char* name = names.name(i);
+                                      if (auto number = known ? known(name) : std::nullopt) {
+                                          out = {};
+                                          out.known = number;
+                                      } else {
+                                          out = readEntryFacts(fd, name, xattrPrefix);
+                                      }
+                                      out.name = decodeFileName(name);
                                   });
     DirEntry entry;
     for (std::size_t i = 0; i < count; ++i) {
@@ -424,6 +440,7 @@ Status LinuxPlatform::enumerate(const DirHandle& directory,
         entry.name = read.name;
         entry.special = read.special;
         entry.regular = read.regular;
+        entry.known = read.known;
         if (read.read) {
             entry.attributes = read.attributes;
             entry.size = read.size;

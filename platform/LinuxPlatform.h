@@ -9,8 +9,9 @@ public:
     Status changeDirectory(const QString& path) override;
     QStringList volumes() const override;
     Result<DirHandle> openDirectory(const QString& path) const override;
-    Status enumerate(const DirHandle& directory,
-                     const std::function<bool(const DirEntry&)>& visit) const override;
+    using Platform::enumerate;
+    Status enumerate(const DirHandle& directory, const std::function<bool(const DirEntry&)>& visit,
+                     const KnownEntries& known) const override;
     Result<QStringList> subdirectories(const QString& directory) const override;
     Result<std::vector<FolderEntry>> folderEntries(
         const QString& directory,
@@ -40,6 +41,9 @@ public:
 // Worker threads a large listing reads file status on: one per processor
 // the process may run on.
 unsigned listingThreads();
+// The time the kernel stamps a status change with now, as coarse as its
+// clock: no change made after this call carries an earlier stamp.
+FileStamp changeClockNow();
 
 // The one shared instance the program runs on.
 Platform& systemPlatform();

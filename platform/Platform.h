@@ -31,6 +31,9 @@ struct DirEntry {
     bool special = false;
     // A regular file, or a link to one.
     bool regular = false;
+    // The caller's own number for an entry whose facts it said it has
+    // (see KnownEntries): then nothing but the name is filled.
+    std::optional<std::uint32_t> known;
 };
 
 // What Platform::isNormalFile finds, told from what the enumeration read: a
@@ -39,6 +42,11 @@ inline bool isNormalEntry(const DirEntry& entry) {
     return entry.regular && entry.attributes &&
            (*entry.attributes & (FileAttribute::Hidden | FileAttribute::System)) == 0;
 }
+
+// For an entry's exact name, the caller's number for it when the caller
+// already has its facts, so they are not read again. Asked on worker
+// threads: it must be safe to call from several at once.
+using KnownEntries = std::function<std::optional<std::uint32_t>(QByteArrayView name)>;
 
 // An entry as a file dialog shows it, known without a status call for most.
 struct FolderEntry {
@@ -68,9 +76,15 @@ public:
     // Calls visit once per entry of the directory in name order (NameOrder.h),
     // "." and ".." left out, until visit returns false. A symbolic link is an
     // entry under its own name, with its target's status, or its own where
-    // the target cannot be reached.
+    // the target cannot be reached. Entries known says the caller knows come
+    // with their name alone.
     virtual Status enumerate(const DirHandle& directory,
-                             const std::function<bool(const DirEntry&)>& visit) const = 0;
+                             const std::function<bool(const DirEntry&)>& visit,
+                             const KnownEntries& known) const = 0;
+    Status enumerate(const DirHandle& directory,
+                     const std::function<bool(const DirEntry&)>& visit) const {
+        return enumerate(directory, visit, {});
+    }
 
     // The names of the directory's subdirectories and links to directories,
     // in the file system's order. Known from the entry types the directory

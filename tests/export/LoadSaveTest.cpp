@@ -39,10 +39,11 @@ void doubleClickRow(QListWidget& list, int row) {
 // Counts every read of a directory, by path, whichever call makes it.
 class CountingPlatform : public LinuxPlatform {
 public:
-    Status enumerate(const DirHandle& directory,
-                     const std::function<bool(const DirEntry&)>& visit) const override {
+    using LinuxPlatform::enumerate;
+    Status enumerate(const DirHandle& directory, const std::function<bool(const DirEntry&)>& visit,
+                     const KnownEntries& known) const override {
         ++reads[directory.path()];
-        return LinuxPlatform::enumerate(directory, visit);
+        return LinuxPlatform::enumerate(directory, visit, known);
     }
     Result<QStringList> subdirectories(const QString& directory) const override {
         ++reads[directory];

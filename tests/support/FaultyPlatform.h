@@ -61,6 +61,21 @@ public:
         return fault(Op::Start, argv.value(0), [&] { return LinuxPlatform::startProgram(argv); });
     }
 
+    // Counts the entries whose facts were read, so a test sees which
+    // files a listing read again.
+    using LinuxPlatform::enumerate;
+    Status enumerate(const DirHandle& directory, const std::function<bool(const DirEntry&)>& visit,
+                     const KnownEntries& known) const override {
+        return LinuxPlatform::enumerate(
+            directory,
+            [&](const DirEntry& entry) {
+                if (!entry.known)
+                    entriesRead.append(entry.name);
+                return visit(entry);
+            },
+            known);
+    }
+
     // Every file opened for its contents, by name.
     Status readInPieces(const DirHandle& dir, const QString& name, std::size_t pieceSize,
                         const std::function<bool(QByteArrayView)>& piece) const override {
@@ -74,6 +89,7 @@ public:
     }
 
     QStringList shellOpened;
+    mutable QStringList entriesRead;
     // Read once no reading runs: the listing's values are read on threads.
     mutable QStringList contentsRead;
 
