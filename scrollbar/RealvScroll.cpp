@@ -218,8 +218,13 @@ void RealvScroll::keyPressEvent(QKeyEvent* event) {
     default:
         event->ignore();
     }
-    if (state_.RepeatMode != ScrollRepeat::Mouse)
-        switchTimerOn();
+    if (state_.RepeatMode == ScrollRepeat::Mouse)
+        return;
+    // A tap shorter than the repeat interval would end before the first
+    // tick and move nothing: the press steps once at once, holding repeats.
+    if (event->isAccepted() && !event->isAutoRepeat())
+        autoRepeatTick();
+    switchTimerOn();
 }
 
 void RealvScroll::keyReleaseEvent(QKeyEvent* event) {

@@ -173,7 +173,6 @@ TEST_F(RealvScrollTest, StepTowardTheMaximumPlacesTheThumbLower) {
     bar.setValue(50);
     bar.setFocus();
     QTest::keyPress(&bar, Qt::Key_PageDown);
-    bar.autoRepeatTick();
     EXPECT_EQ(bar.Value(), 55);
     EXPECT_EQ(top(), 117 + 17);
     QTest::keyRelease(&bar, Qt::Key_PageDown);
@@ -223,25 +222,31 @@ TEST_F(RealvScrollTest, KeysRepeatUntilReleased) {
         ScrollRepeat mode;
         int interval;
         qint32 afterOneStep;
-    } rows[] = {{Qt::Key_PageUp, ScrollRepeat::PageUp, 100, 45},
-                {Qt::Key_PageDown, ScrollRepeat::PageDown, 100, 55},
-                {Qt::Key_Up, ScrollRepeat::LineUp, 10, 49},
-                {Qt::Key_Down, ScrollRepeat::LineDown, 10, 51}};
+        qint32 afterTwoSteps;
+    } rows[] = {{Qt::Key_PageUp, ScrollRepeat::PageUp, 100, 45, 40},
+                {Qt::Key_PageDown, ScrollRepeat::PageDown, 100, 55, 60},
+                {Qt::Key_Up, ScrollRepeat::LineUp, 10, 49, 48},
+                {Qt::Key_Down, ScrollRepeat::LineDown, 10, 51, 52}};
     for (const auto& row : rows) {
         bar.setValue(50);
+        // The press steps at once, so a quick tap moves too.
         QTest::keyPress(&bar, row.key);
         EXPECT_EQ(bar.state().RepeatMode, row.mode);
+        EXPECT_EQ(bar.Value(), row.afterOneStep);
         EXPECT_TRUE(timer().isActive());
         EXPECT_EQ(timer().interval(), row.interval);
         bar.autoRepeatTick();
-        EXPECT_EQ(bar.Value(), row.afterOneStep);
+        EXPECT_EQ(bar.Value(), row.afterTwoSteps);
 
         // The system's key repeat sends release and press pairs: they must not
-        // end the repeat or restart the timer.
+        // end the repeat, restart the timer or step beside it.
         QKeyEvent repeatRelease(QEvent::KeyRelease, row.key, Qt::NoModifier, QString(), true);
+        QKeyEvent repeatPress(QEvent::KeyPress, row.key, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(&bar, &repeatRelease);
+        QApplication::sendEvent(&bar, &repeatPress);
         EXPECT_TRUE(timer().isActive());
         EXPECT_EQ(timer().interval(), row.interval);
+        EXPECT_EQ(bar.Value(), row.afterTwoSteps);
 
         QTest::keyRelease(&bar, row.key);
         EXPECT_EQ(bar.state().RepeatMode, ScrollRepeat::Mouse);
