@@ -22,9 +22,10 @@ void ConflictCheck::check(const DirHandle& directory, DirectorySnapshot& snapsho
 
     RowMarks marks(std::size_t(list_.rowCount()));
     for (const NameConflict& conflict : conflicts) {
+        const std::int32_t row = list_.rowAt(std::int32_t(conflict.position));
         const std::int32_t otherRow = list_.rowAt(std::int32_t(conflict.other));
-        marks.mark(list_.rowAt(std::int32_t(conflict.position)),
-                   conflictReason(conflict, otherRow + 1, style));
+        marks.mark(row, conflictReason(conflict, otherRow + 1, style,
+                                       list_.cellUtf8(FileListModel::DesColumn, row)));
     }
     list_.setMarks(std::move(marks));
     const QLocale locale = QLocale::system();

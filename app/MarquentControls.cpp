@@ -43,7 +43,7 @@ QString patternToolTip() {
         "<Modified yyyy-MM-dd>, <Created yyyy-MM-dd>, <Name>: the file's dates and its name "
         "without the extension\n"
         "<Taken|Modified yyyy-MM-dd>: the first value the file has; "
-        "a file without one keeps its name");
+        "a file without one is marked and keeps its name");
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
            QStringLiteral("</p>");
 }

@@ -1,6 +1,7 @@
 #include "app/NameConflicts.h"
 
 #include "app/NameIndex.h"
+#include "app/PatternTokens.h"
 #include "platform/BackgroundLoop.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
@@ -31,6 +32,10 @@ std::optional<NameConflict> nameFault(std::uint32_t position, QByteArrayView utf
                                       NameStyle style) {
     if (utf8.isEmpty() || utf8 == "." || utf8 == "..")
         return NameConflict{position, ConflictKind::NoName, 0, {}};
+    // The pattern box lets "<" and ">" through only around tokens: the run
+    // leaves a file whose new name still holds one alone (holdsTokenLeft).
+    if (utf8.contains('<') || utf8.contains('>'))
+        return NameConflict{position, ConflictKind::TokenLeft, 0, {}};
     if (utf8.contains('/') || utf8.contains('\0'))
         return NameConflict{position, ConflictKind::Slash, 0, {}};
     if (style == NameStyle::Posix) {
@@ -284,7 +289,8 @@ std::vector<NameConflict> findNameConflicts(const NamesToCheck& names, NameStyle
     return found;
 }
 
-QString conflictReason(const NameConflict& conflict, std::int32_t otherNumber, NameStyle style) {
+QString conflictReason(const NameConflict& conflict, std::int32_t otherNumber, NameStyle style,
+                       QByteArrayView newName) {
     const QString other = QString::number(otherNumber);
     switch (conflict.kind) {
     case ConflictKind::NoName:
@@ -307,6 +313,12 @@ QString conflictReason(const NameConflict& conflict, std::int32_t otherNumber, N
     case ConflictKind::DeviceName:
         return QStringLiteral("This volume refuses device names (CON, PRN, AUX, NUL, COM1 to "
                               "COM9, LPT1 to LPT9)");
+    case ConflictKind::TokenLeft: {
+        QString problem = tokenProblem(QString::fromUtf8(newName));
+        if (!problem.isEmpty())
+            problem[0] = problem[0].toUpper();
+        return problem;
+    }
     case ConflictKind::TakenFirst:
         return QStringLiteral("No. ") + other + QStringLiteral(" gets this name first");
     case ConflictKind::TakenFirstButCase:

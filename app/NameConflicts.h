@@ -29,6 +29,7 @@ enum class ConflictKind : std::uint8_t {
     RefusedCharacter, // Windows-style volumes
     TrailingDotOrBlank,
     DeviceName,
+    TokenLeft,         // "<" or ">": a token without a value, unknown or unclosed
     TakenFirst,        // an earlier row gets this new name (other)
     TakenFirstButCase, // an earlier row's new name differs only in case
     Kept,              // the row other keeps this name, not renamed
@@ -53,5 +54,7 @@ using NameLookup = std::function<bool(QByteArrayView name)>;
 std::vector<NameConflict> findNameConflicts(const NamesToCheck& names, NameStyle style,
                                             const NameLookup& holdsUnlisted);
 
-// The tooltip text; otherNumber is the "No." of the row the conflict names.
-QString conflictReason(const NameConflict& conflict, std::int32_t otherNumber, NameStyle style);
+// The tooltip text; otherNumber is the "No." of the row the conflict names,
+// newName the row's (UTF-8), which a token left in it is quoted from.
+QString conflictReason(const NameConflict& conflict, std::int32_t otherNumber, NameStyle style,
+                       QByteArrayView newName);

@@ -402,7 +402,11 @@ bool ListPlus::showMarkReason(const QHelpEvent& event) {
     const QString reason = position ? model_.marks().reason(model_.rowAt(*position)) : QString();
     if (reason.isEmpty())
         return false;
-    QToolTip::showText(event.globalPos(), reason, UserControl);
+    // As written: a tooltip would take a token it quotes ("<Title>") for markup.
+    QToolTip::showText(event.globalPos(),
+                       QStringLiteral("<p style='white-space:pre'>") + reason.toHtmlEscaped() +
+                           QStringLiteral("</p>"),
+                       UserControl);
     return true;
 }
 

@@ -35,6 +35,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -80,6 +81,25 @@ protected:
             if (window->list().SourceName(p) == name)
                 return p;
         return -1;
+    }
+    // Where the new name of the line at slot is drawn.
+    QRect newNameAt(int slot) const {
+        const ListPlus* list = window->ListPlus1;
+        const int left = list->columns().ColumnLeft[4];
+        return QRect(left, 18 + slot * list->RowHeight(), list->columns().ColumnLeft[5] - left - 10,
+                     list->RowHeight());
+    }
+    // The tooltip over the new name at slot, as it reads: Qt takes a text
+    // that looks like markup for markup.
+    QString toolTipAt(int slot) const {
+        QWidget* surface = window->ListPlus1->surface();
+        const QPoint at = newNameAt(slot).center();
+        QHelpEvent help(QEvent::ToolTip, at, surface->mapToGlobal(at));
+        QApplication::sendEvent(surface, &help);
+        if (!QToolTip::isVisible())
+            return {};
+        const QString tip = QToolTip::text();
+        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
     }
     template <typename T> T* child(const char* name) const {
         T* found = window->findChild<T*>(QLatin1String(name));
@@ -610,25 +630,13 @@ TEST_F(MarquentTest, AContestedNameShowsInTheConflictColourWithItsReason) {
     EXPECT_EQ(window->windowTitle(),
               caption + QStringLiteral(" - 1 of 2 new names cannot be given"));
 
-    ListPlus* list = window->ListPlus1;
-    QWidget* surface = list->surface();
+    QWidget* surface = window->ListPlus1->surface();
     const QImage picture = surface->grab().toImage();
-    const auto newNameOf = [&](int slot) {
-        const int left = list->columns().ColumnLeft[4];
-        return QRect(left, 18 + slot * list->RowHeight(), list->columns().ColumnLeft[5] - left - 10,
-                     list->RowHeight());
-    };
-    EXPECT_GT(ink(picture, newNameOf(0), Ink::Green), 0);
-    EXPECT_EQ(ink(picture, newNameOf(0), Ink::Red), 0);
-    EXPECT_GT(ink(picture, newNameOf(1), Ink::Red), 0);
-    EXPECT_EQ(ink(picture, newNameOf(1), Ink::Green), 0);
+    EXPECT_GT(ink(picture, newNameAt(0), Ink::Green), 0);
+    EXPECT_EQ(ink(picture, newNameAt(0), Ink::Red), 0);
+    EXPECT_GT(ink(picture, newNameAt(1), Ink::Red), 0);
+    EXPECT_EQ(ink(picture, newNameAt(1), Ink::Green), 0);
 
-    const auto toolTipAt = [&](int slot) {
-        const QPoint at = newNameOf(slot).center();
-        QHelpEvent help(QEvent::ToolTip, at, surface->mapToGlobal(at));
-        QApplication::sendEvent(surface, &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    };
     EXPECT_EQ(toolTipAt(1), QStringLiteral("No. 1 gets this name first"));
     // An unmarked row keeps the list's own tooltip.
     EXPECT_EQ(toolTipAt(0), QStringLiteral("Double click to open file..."));
@@ -636,7 +644,34 @@ TEST_F(MarquentTest, AContestedNameShowsInTheConflictColourWithItsReason) {
     window->Text1->setEditText(QStringLiteral("Holiday #"));
     QTest::mouseClick(window->Command2, Qt::LeftButton);
     EXPECT_EQ(window->windowTitle(), caption);
-    EXPECT_EQ(ink(surface->grab().toImage(), newNameOf(1), Ink::Red), 0);
+    EXPECT_EQ(ink(surface->grab().toImage(), newNameAt(1), Ink::Red), 0);
+}
+
+// The pattern box's tooltip names every token, as it reads on screen.
+TEST_F(MarquentTest, ThePatternBoxTooltipNamesEveryToken) {
+    window = std::make_unique<Marquent>(platform, &ui);
+    const QString tip = window->Text1->toolTip();
+    const QString shown =
+        Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    for (const char* token :
+         {"<Taken>", "<Taken yyyy-MM-dd HH.mm.ss>", "<Camera>", "<Width>", "<Height>", "<Artist>",
+          "<Album>", "<Title>", "<Track>", "<Year>", "<Modified yyyy-MM-dd>",
+          "<Created yyyy-MM-dd>", "<Name>", "<Taken|Modified yyyy-MM-dd>"})
+        EXPECT_TRUE(shown.contains(QLatin1String(token))) << token << " in " << shown.toStdString();
+}
+
+// A token the file has no value for is marked before the run, its tooltip
+// quoting the token as written ("<Title>" is no markup).
+TEST_F(MarquentTest, ANameThatKeepsATokenIsMarkedWithTheToken) {
+    dir.touch("note.txt", "no tags\n");
+    open();
+    window->Text1->setEditText(QStringLiteral("<Title>"));
+    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    EXPECT_EQ(
+        window->windowTitle(),
+        QStringLiteral("Vellicor 7.02 : lndustrial Version - 1 of 1 new names cannot be given"));
+    EXPECT_GT(ink(window->ListPlus1->surface()->grab().toImage(), newNameAt(0), Ink::Red), 0);
+    EXPECT_EQ(toolTipAt(0), QStringLiteral("No title in this file (<Title>)"));
 }
 
 // A run cut short (here a.md had become x.md when it stopped) is offered at

@@ -81,6 +81,13 @@ const ConflictCase kPosixCases[] = {
       {"b.txt", "An empty name, \".\" or \"..\" names no file"},
       {"c.txt", "An empty name, \".\" or \"..\" names no file"}}},
     {"Slash", {"a.txt"}, "*", {{"a.txt", "x/y"}}, {{"a.txt", "A file name cannot hold \"/\""}}},
+    // The run leaves a file whose new name keeps a token as it is.
+    {"TokenLeft",
+     {"a.txt", "b.txt"},
+     "*",
+     {{"a.txt", "<Foo>.txt"}, {"b.txt", "a.txt"}},
+     {{"a.txt", "Unknown token <Foo>"},
+      {"b.txt", "No. 1 keeps this name, as its own new name cannot be given"}}},
     {"LongerThan255Bytes",
      {"a.txt", "b.txt"},
      "*",
@@ -90,6 +97,12 @@ const ConflictCase kPosixCases[] = {
 };
 
 const ConflictCase kFatCases[] = {
+    // What the volume refuses matters less than the token the name keeps.
+    {"TokenBeforeRefusedCharacter",
+     {"a.txt"},
+     "*",
+     {{"a.txt", "<Taken yyyy>.txt"}},
+     {{"a.txt", "No date taken in this file (<Taken yyyy>)"}}},
     {"RefusedCharacter",
      {"a.txt"},
      "*",

@@ -5,6 +5,7 @@
 #include "support/WorkbenchRig.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -22,6 +23,15 @@ protected:
     void photoAndText() {
         dir.touch("a.jpg", photoTaken("2024:05:17 14:03:59"));
         dir.touch("notes.txt", "no tags\n");
+    }
+    // The reason of each marked row, by current name.
+    std::map<QString, QString> marked() const {
+        std::map<QString, QString> reasons;
+        for (std::int32_t p = 0; p <= list.lastIndex(); ++p) {
+            if (const std::int32_t row = list.rowAt(p); list.marks().isMarked(row))
+                reasons[*list.SourceName(p)] = list.marks().reason(row);
+        }
+        return reasons;
     }
     QStringList newNames() const {
         QStringList names;
@@ -57,6 +67,9 @@ TEST_F(TokenRun, RenamesByDateTakenAndLeavesAFileWithoutOneAlone) {
     EXPECT_EQ(newNames(),
               (QStringList{QStringLiteral("2023-01-02_1.jpg"), QStringLiteral("2024-05-17_2.jpg"),
                            QStringLiteral("<Taken yyyy-MM-dd>_3.txt")}));
+    EXPECT_EQ(marked(), (std::map<QString, QString>{
+                            {QStringLiteral("notes.txt"),
+                             QStringLiteral("No date taken in this file (<Taken yyyy-MM-dd>)")}}));
     bench.StartRenaming();
     EXPECT_EQ(dir.names(),
               (QList<QByteArray>{"2023-01-02_1.jpg", "2024-05-17_2.jpg", "notes.txt"}));
@@ -90,6 +103,9 @@ TEST_F(TokenRun, OneDateTakenGivesOneNameAndNumbersFollowTheOrderShown) {
     bench.ListRefresh();
     EXPECT_EQ(newNames(),
               (QStringList{QStringLiteral("2024-05-17.jpg"), QStringLiteral("2024-05-17.jpg")}));
+    EXPECT_EQ(marked(),
+              (std::map<QString, QString>{
+                  {QStringLiteral("b.jpg"), QStringLiteral("No. 1 gets this name first")}}));
 
     controls.Text1 = QStringLiteral("<Taken yyyy-MM-dd>#");
     reverseOrder(list);
@@ -97,6 +113,7 @@ TEST_F(TokenRun, OneDateTakenGivesOneNameAndNumbersFollowTheOrderShown) {
     EXPECT_EQ(*list.SourceName(0), QStringLiteral("b.jpg"));
     EXPECT_EQ(newNames(),
               (QStringList{QStringLiteral("2024-05-171.jpg"), QStringLiteral("2024-05-172.jpg")}));
+    EXPECT_TRUE(marked().empty());
 }
 
 // A name a file already has is its own, whatever it holds: kept, the file
@@ -109,6 +126,7 @@ TEST_F(TokenRun, AFileKeepingANameWithBracketsIsNoFileLeftOut) {
     controls.readOnly = true;
     bench.ListRefresh();
     ASSERT_EQ(*list.DesName(0), QStringLiteral("a<b>.txt"));
+    EXPECT_TRUE(marked().empty());
     bench.StartRenaming();
     bench.Execute();
     EXPECT_EQ(*platform.attributes(dir.handle(), QStringLiteral("a<b>.txt")),
