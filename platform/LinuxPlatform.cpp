@@ -535,9 +535,11 @@ Status LinuxPlatform::setAttributes(const DirHandle& dir, const QString& name,
 
     DosAttrib stored = status->stored.value_or(DosAttrib{});
     stored.attributes = attributes | (status->isDirectory() ? FileAttribute::Directory : 0);
-    // A first record holds the creation time the file shows now, so the
-    // file server and Wine show the same date as we do.
-    if (const std::int64_t created = status->creation().toNtTime(); !status->stored && created > 0)
+    // A record without a creation time (a first one, or the text alone that
+    // Wine writes) gets the one the file shows now, so the file server shows
+    // the same date as we do instead of a fallback of its own.
+    if (const std::int64_t created = status->creation().toNtTime();
+        stored.creationTime.value_or(0) == 0 && created > 0)
         stored.creationTime = std::uint64_t(created);
 
     // The record goes first, while the file can still take it, and the mode

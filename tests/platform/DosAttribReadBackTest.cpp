@@ -98,17 +98,29 @@ TEST_F(DosAttribReadBack, OurOwnRecordReadsWithItsCreationTime) {
     EXPECT_EQ(fields, QStringLiteral("3 0x5 5 0x11 %1").arg(when.toNtTime()));
 }
 
-TEST_F(DosAttribReadBack, AFirstRecordCarriesTheCreationTimeShownBefore) {
-    dir.touch("first.txt");
-    const QString file = QStringLiteral("first.txt");
-    const FileStamp shown = platform.fileTimes(here, file)->creation;
-    ASSERT_TRUE(platform.setAttributes(here, file, FileAttribute::Hidden));
-    EXPECT_EQ(platform.fileTimes(here, file)->creation, FileStamp::fromNtTime(shown.toNtTime()));
-    QString skipReason;
-    const QString fields = unpack(record("first.txt"), skipReason);
-    if (fields.isEmpty())
-        GTEST_SKIP() << skipReason.toStdString();
-    EXPECT_EQ(fields, QStringLiteral("3 0x2 2 0x11 %1").arg(shown.toNtTime()));
+// Without a creation time of ours the server would fall back to a date of
+// its own: a first record, and one that held Wine's text alone, get ours.
+TEST_F(DosAttribReadBack, ARecordWithoutACreationTimeGetsTheOneShownBefore) {
+    const std::pair<const char*, QByteArray> starts[] = {{"first.txt", {}}, {"wine.txt", "0x20"}};
+    for (const auto& [name, before] : starts) {
+        SCOPED_TRACE(name);
+        dir.touch(name);
+        if (!before.isEmpty()) {
+            ASSERT_EQ(::setxattr(path(name).constData(), kDosAttribName, before.constData(),
+                                 size_t(before.size()), 0),
+                      0);
+        }
+        const QString file = QString::fromLatin1(name);
+        const FileStamp shown = platform.fileTimes(here, file)->creation;
+        ASSERT_TRUE(platform.setAttributes(here, file, FileAttribute::Hidden));
+        EXPECT_EQ(platform.fileTimes(here, file)->creation,
+                  FileStamp::fromNtTime(shown.toNtTime()));
+        QString skipReason;
+        const QString fields = unpack(record(name), skipReason);
+        if (fields.isEmpty())
+            GTEST_SKIP() << skipReason.toStdString();
+        EXPECT_EQ(fields, QStringLiteral("3 0x2 2 0x11 %1").arg(shown.toNtTime()));
+    }
 }
 
 } // namespace
