@@ -4,6 +4,7 @@
 #include "app/RenameJournal.h"
 #include "app/UndoReport.h"
 #include "filetimes/FileDates.h"
+#include "filetimes/StorableDates.h"
 #include "platform/AheadReader.h"
 #include "platform/BackgroundLoop.h"
 #include "platform/FileAttributes.h"
@@ -325,10 +326,27 @@ void RenameRun::keepFinishedOrDrop() {
     (void)removeFinishedRun(record_.identity);
 }
 
+// Before anything changes: a header date the files here would keep as
+// another date refuses the run, with the range they hold.
+bool RenameRun::headerDatesFit(const DirHandle& directory) {
+    const QString date1 = controls_.headerCreationDate();
+    const QString date2 = controls_.headerModifiedDate();
+    if (date1.isEmpty() && date2.isEmpty())
+        return true;
+    bool dated = false;
+    for (std::int32_t index = 0; index <= list_.lastIndex() && !dated; ++index)
+        dated = list_.takesHeaderDates(list_.rowAt(index));
+    const QString refusal =
+        dated ? unstorableDateMessage(date1, date2, platform_.storableTimes(directory)) : QString();
+    if (!refusal.isEmpty())
+        ui_.showMessage(refusal);
+    return refusal.isEmpty();
+}
+
 RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed) {
     RenamedFiles vouched;
     FileLock lock;
-    if (!lockDirectory(directory, lock))
+    if (!lockDirectory(directory, lock) || !headerDatesFit(directory))
         return vouched;
     controls_.setUndoEnabled(true);
     controls_.setRenameEnabled(false);

@@ -54,6 +54,7 @@ public:
 private:
     QByteArray temporaryName() const;
     bool lockDirectory(const DirHandle& directory, FileLock& lock);
+    bool headerDatesFit(const DirHandle& directory);
     void takePairs();
     bool renames(std::size_t index) const;
     bool leftOut(std::size_t index) const;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -587,14 +588,32 @@ Result<FileTimes> LinuxPlatform::fileTimes(const DirHandle& dir, const QString& 
     return FileTimes{status->creation(), status->modified()};
 }
 
+// The system keeps a time its volume cannot hold as the nearest one it can,
+// without a word, so the time is read back: one kept as another date goes
+// back to the file's old time and is refused. Closer than two seconds is the
+// volume's own grain (FAT keeps even seconds).
 Status LinuxPlatform::setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) {
-    const struct timespec times[2] = {{0, UTIME_OMIT}, {when.seconds, when.nanoseconds}};
-    return ::utimensat(dir.fd(), encodeFileName(name).constData(), times, AT_SYMLINK_NOFOLLOW) == 0
-               ? Status()
-               : Status::fromErrno(errno);
+    const QByteArray path = encodeFileName(name);
+    const auto modifiedOf = [&](struct statx& info) {
+        return ::statx(dir.fd(), path.constData(), AT_SYMLINK_NOFOLLOW, STATX_MTIME, &info) == 0;
+    };
+    const auto setModified = [&](std::int64_t seconds, long nanoseconds) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {seconds, nanoseconds}};
+        return ::utimensat(dir.fd(), path.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    struct statx before, after;
+    if (!modifiedOf(before) || !setModified(when.seconds, when.nanoseconds))
+        return Status::fromErrno(errno);
+    if (modifiedOf(after) && std::abs(after.stx_mtime.tv_sec - when.seconds) > 1) {
+        (void)setModified(before.stx_mtime.tv_sec, long(before.stx_mtime.tv_nsec));
+        return Status::fromErrno(EOVERFLOW);
+    }
+    return {};
 }
 
 Status LinuxPlatform::setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) {
+    if (!StorableTimes::kRecordCreation.holds(when.seconds))
+        return Status::fromErrno(EOVERFLOW);
     const QByteArray rawName = encodeFileName(name);
     const auto file = pinFile(dir.fd(), rawName);
     if (!file)
@@ -609,6 +628,10 @@ Status LinuxPlatform::setCreationTime(const DirHandle& dir, const QString& name,
     stored.creationTime = std::uint64_t(when.toNtTime());
     const int error = writeDosAttribLendingWrite(path, status->info.stx_mode & 07777, stored);
     return error == 0 ? Status() : Status::fromErrno(error);
+}
+
+StorableTimes LinuxPlatform::storableTimes(const DirHandle& dir) const {
+    return probeStorableTimes(dir.fd());
 }
 
 Status LinuxPlatform::rename(const DirHandle& dir, const QString& from, const QString& to) {

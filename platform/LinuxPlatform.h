@@ -24,6 +24,7 @@ public:
     Result<FileTimes> fileTimes(const DirHandle& dir, const QString& name) const override;
     Status setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) override;
     Status setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) override;
+    StorableTimes storableTimes(const DirHandle& dir) const override;
     Status rename(const DirHandle& dir, const QString& from, const QString& to) override;
     Status copyFile(const DirHandle& dir, const QString& from, const QString& to) override;
     Status removeFile(const DirHandle& dir, const QString& name) override;

@@ -7,6 +7,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/FileStamp.h"
 #include "platform/PlatformError.h"
+#include "platform/StorableTimes.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -116,6 +117,9 @@ public:
     virtual Status setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) = 0;
     // Refused on a link.
     virtual Status setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) = 0;
+    // Which times the files of dir keep as given. Setting a time outside them
+    // is refused (EOVERFLOW) and leaves the file's time as it was.
+    virtual StorableTimes storableTimes(const DirHandle& dir) const = 0;
 
     // Both names in dir. Never replaces an existing file; a change of letter
     // case alone works; a link is renamed itself.

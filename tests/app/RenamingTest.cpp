@@ -1,5 +1,6 @@
 #include "app/Workbench.h"
 #include "filetimes/DateText.h"
+#include "filetimes/FileDates.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
 #include "support/FakeControls.h"
@@ -153,6 +154,27 @@ TEST_F(RenamingTest, HeaderDatesReachTheFiles) {
     const FileTimes times = *platform.fileTimes(here, QStringLiteral("New_Filename_1.txt"));
     EXPECT_EQ(times.modified.seconds, stampFromLocal(when)->seconds);
     EXPECT_EQ(times.creation.seconds, stampFromLocal({2019, 1, 1, 0, 0, 0})->seconds);
+}
+
+// A header date the files here would keep as another refuses the whole run
+// before anything changes, naming the range they hold.
+TEST_F(RenamingTest, AHeaderDateTheVolumeCannotHoldRefusesTheRun) {
+    files({"f.txt"});
+    dir.setModified("f.txt", 946684800); // 2000-01-01
+    const QString date = QStringLiteral("9999-12-31");
+    const StorableTimes held = platform.storableTimes(here);
+    if (!held.modified || held.modified->holds(dateTextStamp(date)->seconds))
+        GTEST_SKIP() << "the temporary directory's volume holds 9999";
+    controls.date2 = date;
+    listAndRename();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith(
+        date + QStringLiteral(" cannot be stored as a modified date: "
+                              "the files here hold modified dates from ")))
+        << ui.messages[0].toStdString();
+    EXPECT_EQ(dir.names(), QList<QByteArray>{"f.txt"});
+    EXPECT_EQ(platform.fileTimes(here, QStringLiteral("f.txt"))->modified.seconds, 946684800);
+    EXPECT_FALSE(controls.undoEnabled);
 }
 
 TEST_F(RenamingTest, ALinkIsRenamedButNothingIsWrittenThroughIt) {
