@@ -393,15 +393,15 @@ Status removeFinishedRun(const DirectoryIdentity& identity) {
     return removeFile(journalFolder() + '/' + finishedName(identity));
 }
 
-Result<QByteArray> setJournalAside(const DirectoryIdentity& identity) {
+Result<QByteArray> setJournalAside(const DirectoryIdentity& identity, QByteArrayView why) {
     const auto opened = openFolder(false);
     if (!opened)
         return opened.error();
     const UniqueFd folder(*opened);
     const QByteArray name = journalName(identity);
     for (int attempt = 1; attempt < 100; ++attempt) {
-        const QByteArray aside =
-            name + ".damaged" + (attempt == 1 ? QByteArray() : '-' + QByteArray::number(attempt));
+        const QByteArray aside = name + '.' + why.toByteArray() +
+                                 (attempt == 1 ? QByteArray() : '-' + QByteArray::number(attempt));
         if (::renameat2(folder.get(), name.constData(), folder.get(), aside.constData(),
                         RENAME_NOREPLACE) == 0)
             return journalFolder() + '/' + aside;

@@ -45,7 +45,7 @@ StoredJournal readJournal(const DirectoryIdentity& identity);
 Status keepFinishedRun(const RenameRecord& record);
 StoredJournal readFinishedRun(const DirectoryIdentity& identity);
 Status removeFinishedRun(const DirectoryIdentity& identity);
-// Moves the journal out of the way under a name of its own beside it (a
-// ".damaged" one, numbered when taken), so it is never read again but kept
-// for the user; the new path.
-Result<QByteArray> setJournalAside(const DirectoryIdentity& identity);
+// Moves the journal out of the way under a name of its own beside it (the
+// journal's, "." and why: "damaged", say; numbered when taken), so it is
+// never read again but kept for the user; the new path.
+Result<QByteArray> setJournalAside(const DirectoryIdentity& identity, QByteArrayView why);

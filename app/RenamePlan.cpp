@@ -78,3 +78,18 @@ std::vector<RenameStep> reversedPlan(const std::vector<RenameStep>& steps) {
                    });
     return reversed;
 }
+
+std::vector<RenameStep> throughTemporary(std::vector<RenameStep> steps,
+                                         const std::function<bool(std::uint32_t row)>& caseOnly) {
+    std::vector<RenameStep> split;
+    split.reserve(steps.size());
+    for (const RenameStep& step : steps) {
+        if (step.from == NameSlot::Current && step.to == NameSlot::New && caseOnly(step.row)) {
+            split.push_back({step.row, NameSlot::Current, NameSlot::Temporary});
+            split.push_back({step.row, NameSlot::Temporary, NameSlot::New});
+        } else {
+            split.push_back(step);
+        }
+    }
+    return split;
+}

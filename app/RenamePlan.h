@@ -35,3 +35,9 @@ std::vector<RenameStep> planRenames(const RenamePairs& pairs);
 
 // The steps that put every name back: the plan backwards, each step turned round.
 std::vector<RenameStep> reversedPlan(const std::vector<RenameStep>& steps);
+
+// Where a volume takes two spellings of a name for one, a rename that changes
+// only letter case goes through the row's temporary name, as a park does, so
+// the name it passes through is known (journaled) before it is used.
+std::vector<RenameStep> throughTemporary(std::vector<RenameStep> steps,
+                                         const std::function<bool(std::uint32_t row)>& caseOnly);

@@ -1,7 +1,11 @@
 #include "app/RenameRecord.h"
 
+#include "platform/FileName.h"
 #include "platform/FileStatus.h"
+#include "platform/VolumeNaming.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -174,6 +178,44 @@ FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
         }
     }
     return where;
+}
+
+std::optional<LocatedByName> locateFilesByName(int directoryFd, const RenameRecord& record) {
+    const std::optional<std::vector<QString>> entries = entryNames(directoryFd);
+    if (!entries)
+        return std::nullopt;
+    // The exact spellings the directory holds: a volume that folds case finds
+    // a.txt under A.TXT too, which would make every case-only row two files.
+    QSet<QByteArray> held;
+    for (const QString& entry : *entries)
+        held.insert(encodeFileName(entry));
+    // Each row's names that hold a file like the row's, and how many rows
+    // such a name could be the file of.
+    std::vector<std::vector<NameSlot>> matches(record.size());
+    QHash<QByteArray, int> claims;
+    for (std::uint32_t row = 0; row < record.size(); ++row) {
+        for (NameSlot slot : {NameSlot::Current, NameSlot::Temporary, NameSlot::New}) {
+            const QByteArrayView name = record.name(row, slot);
+            if (name.isEmpty() || !held.contains(name.toByteArray()))
+                continue;
+            const auto file = fileAt(directoryFd, name);
+            if (file && record.isRowFile(row, *file, false)) {
+                matches[row].push_back(slot);
+                ++claims[name.toByteArray()];
+            }
+        }
+    }
+    LocatedByName found{FileSlots(record.size()), {}};
+    for (std::uint32_t row = 0; row < record.size(); ++row) {
+        if (matches[row].empty())
+            continue;
+        if (matches[row].size() == 1 &&
+            claims.value(record.name(row, matches[row].front()).toByteArray()) == 1)
+            found.where[row] = matches[row].front();
+        else
+            found.ambiguous.push_back(row);
+    }
+    return found;
 }
 
 std::size_t countAt(const FileSlots& where, NameSlot slot) {

@@ -116,3 +116,15 @@ Result<FileAsListed> fileAsListed(int directoryFd, QByteArrayView name, FileStam
 // Looks up each row's names in the directory and keeps the one holding the
 // row's file.
 FileSlots locateFiles(int directoryFd, const RenameRecord& record);
+
+// Where inode numbers are not kept (FAT), the files of a record by name: a
+// file is a row's when the directory holds one of the row's names, spelled
+// exactly so, with the recorded size and modification time. A row matching
+// under more than one of its names, or under a name where another row
+// matches too, cannot be told: it stays unlocated and is listed in
+// ambiguous. Empty when the directory cannot be read.
+struct LocatedByName {
+    FileSlots where;
+    std::vector<std::uint32_t> ambiguous;
+};
+std::optional<LocatedByName> locateFilesByName(int directoryFd, const RenameRecord& record);

@@ -61,6 +61,16 @@ QByteArray RenameRun::temporaryName() const {
     return ".vellicor-" + QByteArray::number(randomBits(), 16).rightJustified(16, '0');
 }
 
+// The sentence that says where a journal that will not be read again went.
+QString RenameRun::setAside(const DirectoryIdentity& identity, QByteArrayView why) {
+    const auto aside = setJournalAside(identity, why);
+    return aside ? QStringLiteral("It was set aside as ") + decodeFileName(*aside) +
+                       QStringLiteral(".")
+                 : QStringLiteral("It could not be set aside: ") +
+                       QString::fromLocal8Bit(std::strerror(aside.error().code)) +
+                       QStringLiteral(".");
+}
+
 // Refused, with the message, while another window holds the directory; a
 // journal folder that cannot be made leaves the run without a journal, which
 // writeJournalOrSay says.
@@ -382,6 +392,9 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
                                  return foldsCase ? QByteArrayView(next[i]) : UndoDest.utf8(i);
                              },
                              [&](std::size_t i) { return bool(moves[i]); }});
+            if (foldsCase)
+                plan = throughTemporary(std::move(plan),
+                                        [&](std::uint32_t i) { return current[i] == next[i]; });
         });
         const QString date1 = controls_.headerCreationDate();
         const QString date2 = controls_.headerModifiedDate();
@@ -431,9 +444,10 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
             ui_.letEventsRun();
         if (unparked_ > 0)
             ui_.showMessage(
-                QStringLiteral("Some files keep their former names: %1 times a group of files "
-                               "was to take each other's names, which needs a temporary name, "
-                               "and none could be made in this folder.")
+                QStringLiteral("Some files keep their former names: %1 times a file needed a "
+                               "temporary name on the way to its new name (files taking each "
+                               "other's names, or a change of letter case alone), and none "
+                               "could be made in this folder.")
                     .arg(QLocale::system().toString(qulonglong(unparked_))));
         keepFinishedOrDrop();
         sayWhatWasLeftOut(entries);
@@ -478,8 +492,13 @@ void RenameRun::RestoreNames() {
     // Where each file of the run is now: a file put under one of its names
     // since (saved over it, say) is no file of the run and stays. Where the
     // volume's file numbers cannot tell that, the run's own account holds.
-    if (keepsFileNumbers(directory_.fd()))
+    if (keepsFileNumbers(directory_.fd())) {
         where_ = locateFiles(directory_.fd(), record_);
+    } else if (recovery) {
+        // As found when offered, unless files moved since: those stay.
+        if (std::optional<LocatedByName> found = locateFilesByName(directory_.fd(), record_))
+            where_ = std::move(found->where);
+    }
     const FileSlots before = where_;
     // A file holding a former name again keeps it, as the rename never
     // replaces. Each error is no message of its own: a recovery's undo says
@@ -561,33 +580,33 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
     case StoredJournal::State::Stale: // its directory and files are gone
         (void)removeJournal(*identity);
         return;
-    case StoredJournal::State::Damaged: {
-        const auto aside = setJournalAside(*identity);
-        ui_.showMessage(
-            QStringLiteral("The journal of a renaming run in this directory is damaged, so "
-                           "nothing was undone by it. ") +
-            (aside ? QStringLiteral("It was set aside as ") + decodeFileName(*aside) +
-                         QStringLiteral(".")
-                   : QStringLiteral("It could not be set aside: ") +
-                         QString::fromLocal8Bit(std::strerror(aside.error().code)) +
-                         QStringLiteral(".")));
+    case StoredJournal::State::Damaged:
+        ui_.showMessage(QStringLiteral("The journal of a renaming run in this directory is "
+                                       "damaged, so nothing was undone by it. ") +
+                        setAside(*identity, "damaged"));
         return;
-    }
     case StoredJournal::State::Found:
         break;
     }
     RenameRecord& record = stored.record;
-    // After a new mount the recorded numbers may name other files: an undo by
-    // them could give a file another's name. The journal stays for the user.
-    if (!keepsFileNumbers(directory.fd())) {
-        ui_.showMessage(QStringLiteral("A renaming run in this directory did not finish. This "
-                                       "volume numbers its files anew when it is mounted, so "
-                                       "they cannot be told apart safely, and nothing was undone. "
-                                       "The run's old and new names are kept in ") +
-                        decodeFileName(journalPath(*identity)) + QStringLiteral("."));
-        return;
+    FileSlots where;
+    if (keepsFileNumbers(directory.fd())) {
+        where = locateFiles(directory.fd(), record);
+    } else {
+        // After a new mount the recorded numbers may name other files: the
+        // files are found by name, size and date instead, and where that
+        // leaves a doubt nothing is undone by guess. The journal is set
+        // aside then, so the same words do not come at every start.
+        std::optional<LocatedByName> found = locateFilesByName(directory.fd(), record);
+        if (!found)
+            return;
+        if (!found->ambiguous.empty()) {
+            ui_.showMessage(ambiguousRunReport(record, found->ambiguous) + QStringLiteral(" ") +
+                            setAside(*identity, "unresolved"));
+            return;
+        }
+        where = std::move(found->where);
     }
-    FileSlots where = locateFiles(directory.fd(), record);
     const std::size_t renamed = countAt(where, NameSlot::New);
     if (renamed == 0 && countAt(where, NameSlot::Temporary) == 0) {
         (void)removeJournal(*identity);

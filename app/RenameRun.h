@@ -55,6 +55,7 @@ private:
     QByteArray temporaryName() const;
     bool lockDirectory(const DirHandle& directory, FileLock& lock);
     bool headerDatesFit(const DirHandle& directory);
+    static QString setAside(const DirectoryIdentity& identity, QByteArrayView why);
     void takePairs();
     bool renames(std::size_t index) const;
     bool leftOut(std::size_t index) const;

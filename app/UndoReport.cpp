@@ -91,3 +91,21 @@ QString undoReport(const RenameRecord& record, const FileSlots& before, const Fi
     }
     return text;
 }
+
+QString ambiguousRunReport(const RenameRecord& record, const std::vector<std::uint32_t>& rows) {
+    QStringList names;
+    for (std::size_t i = 0; i < rows.size() && i < std::size_t(kMostNamesShown); ++i)
+        names << decodeFileName(record.name(rows[i], NameSlot::Current)) +
+                     QStringLiteral(" (to be ") +
+                     decodeFileName(record.name(rows[i], NameSlot::New)) + QStringLiteral(")");
+    QString text =
+        QStringLiteral("A renaming run in this directory did not finish. This volume numbers its "
+                       "files anew when it is mounted, so they are known only by name, size "
+                       "and date, and ") +
+        said(rows.size(), "1 file of the run could not be told from another: ",
+             "%1 files of the run could not be told from one another: ") +
+        names.join(QStringLiteral(", "));
+    if (rows.size() > std::size_t(names.size()))
+        text += QStringLiteral(" and %1 more").arg(count(rows.size() - std::size_t(names.size())));
+    return text + QStringLiteral(". So nothing was undone.");
+}

@@ -16,3 +16,8 @@ QString unfinishedRunOffer(const RenameRecord& record, const FileSlots& where);
 // every file the undo found has its former name and alwaysSay is false.
 QString undoReport(const RenameRecord& record, const FileSlots& before, const FileSlots& after,
                    bool alwaysSay);
+
+// A run whose files could not all be told apart by name, size and date
+// (where the volume keeps no file numbers): those listed by name, nothing
+// undone.
+QString ambiguousRunReport(const RenameRecord& record, const std::vector<std::uint32_t>& rows);

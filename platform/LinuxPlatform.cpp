@@ -5,6 +5,7 @@
 #include "platform/FileName.h"
 #include "platform/FileStatus.h"
 #include "platform/NameOrder.h"
+#include "platform/RandomBits.h"
 #include "platform/RegularFile.h"
 #include "platform/Trash.h"
 #include "platform/UniqueFd.h"
@@ -126,8 +127,11 @@ bool differOnlyInCase(const QString& from, const QString& to) {
 Status renameCaseOnly(int dirFd, const QByteArray& from, const QByteArray& to) {
     const QByteArray folder = from.left(from.lastIndexOf('/') + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temporary = folder + ".vellicor-" + QByteArray::number(::getpid()) + '-' +
-                                     QByteArray::number(attempt);
+        // Drawn at random: another user of a shared folder must not be able to
+        // take the name first.
+        const QByteArray temporary =
+            folder + ".vellicor-" +
+            QByteArray::number(systemRandomBits(), 16).rightJustified(16, '0');
         const Status first = renameNoReplace(dirFd, from, temporary);
         if (!first.ok() && first.kind() == ErrorKind::FileExists)
             continue;

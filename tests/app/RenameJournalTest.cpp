@@ -116,11 +116,11 @@ TEST_F(RenameJournalTest, ADamagedJournalIsSetAside) {
     EXPECT_EQ(readJournal(identity).state, StoredJournal::State::Damaged);
 
     // Set aside twice: the second keeps the first.
-    const auto first = setJournalAside(identity);
+    const auto first = setJournalAside(identity, "damaged");
     ASSERT_TRUE(first);
     replaceJournal(whole);
     EXPECT_EQ(readJournal(identity).state, StoredJournal::State::Found);
-    const auto second = setJournalAside(identity);
+    const auto second = setJournalAside(identity, "damaged");
     ASSERT_TRUE(second);
     EXPECT_NE(*first, *second);
     EXPECT_EQ(readFileAt(*second), whole);

@@ -66,9 +66,12 @@ TEST(UnfinishedRunChild, RenamesUntilStopped) {
     for (std::int32_t p = 0; p < count; ++p) {
         const QString source = *list.SourceName(p);
         // "shift": every file takes the next row's name, one long cycle;
-        // "rename": every file a name of its own.
-        list.DesChange(p, QByteArrayView(mode) == "shift" ? *list.SourceName((p + 1) % count)
-                                                          : QStringLiteral("g") + source);
+        // "upper": every file its name in capitals; "rename": every file a
+        // name of its own.
+        const QByteArrayView kind(mode);
+        list.DesChange(p, kind == "shift"   ? *list.SourceName((p + 1) % count)
+                          : kind == "upper" ? source.toUpper()
+                                            : QStringLiteral("g") + source);
     }
     bench.StartRenaming();
     ADD_FAILURE() << "the run was to stop before its end";
@@ -425,34 +428,92 @@ TEST_F(UnfinishedRun, AJournalWithNothingToUndoGoesSilently) {
 
 // FAT sticks number their files anew at each mount, so a journal's numbers
 // may name other files there: nothing is undone by them.
-TEST_F(UnfinishedRun, OnAVolumeThatRenumbersItsFilesNothingIsUndoneByGuess) {
-    FatVolume volume;
-    if (!volume.skipReason.isEmpty())
-        GTEST_SKIP() << volume.skipReason.toStdString();
-    const QByteArray stick = QFile::encodeName(volume.mountPoint);
-    ASSERT_EQ(::chdir(stick.constData()), 0);
-    for (int i = 0; i < 40; ++i) {
-        QFile file(QFile::decodeName(stick + '/' + fileName("f", i)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(fileName("f", i));
+// A FAT stick through FUSE, made current, with files f00000.md... of one
+// size, made within moments (FAT keeps times to two seconds), each holding
+// its own name.
+class UnfinishedRunOnFat : public UnfinishedRun {
+protected:
+    void SetUp() override {
+        if (!volume.skipReason.isEmpty())
+            GTEST_SKIP() << volume.skipReason.toStdString();
+        ASSERT_EQ(::chdir(stick.constData()), 0);
+        for (int i = 0; i < 40; ++i) {
+            QFile file(QFile::decodeName(stick + '/' + fileName("f", i)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(fileName("f", i));
+        }
     }
-    runChildAndKill("shift", 10, stick);
-    const auto onStick = [&] {
+    void TearDown() override { (void)::chdir(dir.nativePath().constData()); }
+    QMap<QByteArray, QByteArray> onStick() const {
         QMap<QByteArray, QByteArray> byName;
         for (const QByteArray& name : namesIn(stick))
             byName[name] = readFileAt(stick + '/' + name);
         return byName;
-    };
+    }
+
+    FatVolume volume;
+    const QByteArray stick = QFile::encodeName(volume.mountPoint);
+};
+
+// FAT sticks number their files anew at each mount, so a journal's numbers
+// may name other files there; files alike in size and date, taking each
+// other's names, cannot be told apart by name either. Nothing is undone by
+// guess, and the journal is set aside, so the words do not come back.
+TEST_F(UnfinishedRunOnFat, FilesThatCannotBeToldApartAreNamedAndLeftAlone) {
+    runChildAndKill("shift", 10, stick);
     const QMap<QByteArray, QByteArray> before = onStick();
 
     bench.ListRefresh();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("nothing was undone")))
         << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages[0].contains(
+        QStringLiteral("could not be told from one another: f00000.md (to be f00001.md), ")))
+        << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages[0].contains(QStringLiteral(".journal.unresolved.")))
+        << ui.messages[0].toStdString();
     EXPECT_FALSE(controls.undoEnabled);
     bench.UndoRenaming();
     EXPECT_EQ(onStick(), before);
-    ASSERT_EQ(::chdir(dir.nativePath().constData()), 0);
+    EXPECT_FALSE(journalLeft());
+}
+
+// Killed between the two halves of a change of letter case: the file is
+// under the temporary name the journal gave it before, and is found by name,
+// as are the files before it under their new names, and put back.
+TEST_F(UnfinishedRunOnFat, ACaseChangeCutShortIsFoundByNameAndUndone) {
+    const QMap<QByteArray, QByteArray> before = onStick();
+    runChildAndKill("upper", 20, stick);
+    const UniqueFd stickFd(::open(stick.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const StoredJournal stored = readJournal(*identityOf(stickFd.get()));
+    ASSERT_EQ(stored.state, StoredJournal::State::Found);
+    // The next row, half done: under its journaled temporary name. (The
+    // volume finds f00000.md under F00000.MD too: the listing tells.)
+    const QList<QByteArray> listed = namesIn(stick);
+    std::uint32_t next = 0;
+    while (next < stored.record.size() &&
+           !listed.contains(stored.record.name(next, NameSlot::Current).toByteArray()))
+        ++next;
+    ASSERT_LT(next, stored.record.size());
+    const QByteArray parked = stored.record.name(next, NameSlot::Temporary).toByteArray();
+    ASSERT_FALSE(parked.isEmpty());
+    ASSERT_EQ(::rename(stored.record.name(next, NameSlot::Current).toByteArray().constData(),
+                       parked.constData()),
+              0);
+
+    bench.ListRefresh();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains(
+        QStringLiteral(": 21 of 40 files carry their new names, 1 file waits under a temporary "
+                       "name.")))
+        << ui.messages[0].toStdString();
+    ASSERT_TRUE(controls.undoEnabled);
+    bench.UndoRenaming();
+    EXPECT_EQ(onStick(), before);
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1],
+              QStringLiteral("Undo Renaming gave 22 files their former names again."));
+    EXPECT_FALSE(journalLeft());
 }
 
 } // namespace
