@@ -85,13 +85,26 @@ void carryOut(const std::vector<RenameStep>& steps, const RenameRecord& record, 
     }
 }
 
+namespace {
+// FAT keeps times to two seconds, and a FUSE driver may show a file's time to
+// the second until the file is looked up again (after a rename), then as
+// stored: where files are known by name, times that close are one.
+bool sameTime(const FileStamp& seen, const FileStamp& recorded, bool exactly) {
+    if (exactly)
+        return seen == recorded;
+    const std::int64_t apart = seen.seconds - recorded.seconds;
+    return apart >= -2 && apart <= 2;
+}
+} // namespace
+
 bool RenameRecord::isRowFile(std::uint32_t row, const FileIdentity& seen, bool byNumber) const {
     const FileIdentity& file = files_[row];
     if (byNumber && (seen.inode != file.inode ||
                      (seen.birth != 0 && file.birth != 0 && seen.birth != file.birth)))
         return false;
     return seen.size == file.size &&
-           (seen.modified == file.modified || seen.modified == runModified);
+           (sameTime(seen.modified, file.modified, byNumber) ||
+            (runModified && sameTime(seen.modified, *runModified, byNumber)));
 }
 
 namespace {

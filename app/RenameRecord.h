@@ -62,7 +62,7 @@ public:
     void setFile(std::uint32_t row, FileIdentity file) { files_[row] = file; }
     // Whether seen, found under a name of the row, is the row's file: the same
     // size and modification time, and where inode numbers are kept the same
-    // inode and birth time.
+    // inode and birth time (elsewhere times two seconds apart count as one).
     bool isRowFile(std::uint32_t row, const FileIdentity& seen, bool byNumber) const;
 
 private:

@@ -275,7 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
                       IdentityCase{"reusedNumberOtherSize", {7, 0, 6, {1000, 0}}, true, false},
                       IdentityCase{"reusedNumberOtherTime", {7, 0, 5, {1000, 1}}, true, false},
                       IdentityCase{"byNameOnly", {9, 0, 5, {1000, 0}}, false, true},
-                      IdentityCase{"byNameOtherSize", {9, 0, 4, {1000, 0}}, false, false}),
+                      IdentityCase{"byNameOtherSize", {9, 0, 4, {1000, 0}}, false, false},
+                      IdentityCase{"byNameTimeAsFatKeepsIt", {9, 0, 5, {999, 0}}, false, true},
+                      IdentityCase{"byNameOtherTime", {9, 0, 5, {1003, 0}}, false, false},
+                      IdentityCase{"byNameDatedByTheRun", {9, 0, 5, {2001, 0}}, false, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct FolderCase {
