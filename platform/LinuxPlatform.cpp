@@ -404,8 +404,27 @@ QStringList LinuxPlatform::volumes() const {
     return roots;
 }
 
+namespace {
+// A path longer than the system takes in one call (PATH_MAX), opened one
+// folder at a time, each relative to the one before.
+UniqueFd openFolderByFolder(const QByteArray& path) {
+    UniqueFd at(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (const QByteArray& part : path.split('/')) {
+        if (!at || part.isEmpty())
+            continue;
+        at = UniqueFd(::openat(at.get(), part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    if (!at)
+        return at;
+    return UniqueFd(::openat(at.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+} // namespace
+
 Result<DirHandle> LinuxPlatform::openDirectory(const QString& path) const {
-    UniqueFd fd(::open(encodeFileName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray bytes = encodeFileName(path);
+    UniqueFd fd(::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd && errno == ENAMETOOLONG)
+        fd = openFolderByFolder(bytes);
     if (!fd)
         return PlatformError::fromErrno(errno);
     struct stat st;

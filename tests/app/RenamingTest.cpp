@@ -1,8 +1,10 @@
+#include "app/RenameJournal.h"
 #include "app/Workbench.h"
 #include "filetimes/DateText.h"
 #include "filetimes/FileDates.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
+#include "platform/UniqueFd.h"
 #include "support/FakeControls.h"
 #include "support/FaultyPlatform.h"
 #include "support/ListOrder.h"
@@ -11,6 +13,8 @@
 #include "support/TempDir.h"
 #include "support/WorkbenchRig.h"
 
+#include <climits>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -537,6 +541,39 @@ TEST_F(RenamingTest, ARunWithoutItsJournalSaysSoAndGoesOn) {
     EXPECT_TRUE(
         ui.messages[0].startsWith(QStringLiteral("The renaming run could not write its journal")));
     EXPECT_TRUE(dir.exists("New_Filename_1.md"));
+}
+
+// A folder deeper than the longest path the system takes in one call is
+// still opened as the listed directory, so its run keeps a journal as any
+// other does (and stays to be undone after a crash).
+TEST_F(RenamingTest, ARunInAFolderDeeperThanPathMaxKeepsItsJournal) {
+    const QByteArray step(200, 'd');
+    // Climbs back and removes the folders, which a path could not reach.
+    struct Deep {
+        const QByteArray& step;
+        int depth = 0;
+        ~Deep() {
+            for (const char* name : {"a.md", "New_Filename_1.md"})
+                (void)::unlink(name);
+            for (; depth > 0; --depth)
+                (void)(::chdir("..") == 0 && ::rmdir(step.constData()) == 0);
+        }
+    } deep{step};
+    for (; deep.depth * (step.size() + 1) <= PATH_MAX; ++deep.depth) {
+        ASSERT_EQ(::mkdir(step.constData(), 0700), 0);
+        ASSERT_EQ(::chdir(step.constData()), 0);
+    }
+    ASSERT_GE(::close(::open("a.md", O_WRONLY | O_CREAT | O_CLOEXEC, 0600)), 0);
+    const UniqueFd here(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const DirectoryIdentity identity = *identityOf(here.get());
+    ASSERT_GT(platform.currentDirectory().size(), PATH_MAX);
+
+    listAndRename();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
+    EXPECT_EQ(::access("New_Filename_1.md", F_OK), 0);
+    EXPECT_EQ(readFinishedRun(identity).state, StoredJournal::State::Found);
+    bench.UndoRenaming();
+    EXPECT_EQ(::access("a.md", F_OK), 0);
 }
 
 // Renumbering a folder already numbered, in another order: every file takes
