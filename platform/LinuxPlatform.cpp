@@ -70,13 +70,19 @@ bool lstatx(int dirFd, const QByteArray& path, struct statx& out) {
 
 // The kernel takes an extended attribute only on a file its caller may
 // write, so a read-only file's owner lends it the owner's write bit for the
-// change and takes it back.
+// change and takes it back. Only once the change was refused for want of it:
+// a volume that takes no such attribute sees no mode change at all, and on a
+// file server mounted through FUSE each mode change also rewrites the
+// server's attributes, so a bit lent and given back would cost the file its
+// hidden and system attributes.
 template <typename Change> int lendingWrite(const QByteArray& path, mode_t mode, Change change) {
-    const bool lent = (mode & S_IWUSR) == 0 && ::chmod(path.constData(), mode | S_IWUSR) == 0;
     const int error = change();
-    if (lent)
-        ::chmod(path.constData(), mode);
-    return error;
+    if ((error != EACCES && error != EPERM) || (mode & S_IWUSR) != 0 ||
+        ::chmod(path.constData(), mode | S_IWUSR) != 0)
+        return error;
+    const int lentError = change();
+    ::chmod(path.constData(), mode);
+    return lentError;
 }
 
 int writeDosAttribLendingWrite(const QByteArray& path, mode_t mode, const DosAttrib& info) {

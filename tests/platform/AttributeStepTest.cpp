@@ -1,11 +1,14 @@
 // Setting attributes on a volume that keeps modes but no user extended
-// attributes: what cannot be stored fails whole, leaving the mode as it was.
+// attributes: what cannot be stored fails whole, leaving the mode as it was
+// and never changed meanwhile (a file server mounted through FUSE rewrites
+// its attributes at every mode change, so one lent and given back is a loss).
 #include "platform/FileAttributes.h"
 #include "platform/LinuxPlatform.h"
 #include "support/NoXattrVolume.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -39,8 +42,15 @@ TEST_P(AttributeStepWithoutXattrs, ChangesTheModeOnlyWhenEverythingAskedIsStored
     LinuxPlatform platform;
     const DirHandle dir = platform.openDirectory(volume.path()).value();
 
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, path.constData(), IN_ATTRIB), 0);
     const Status set = platform.setAttributes(dir, QStringLiteral("f.txt"), c.attributes);
     EXPECT_EQ(set.ok(), c.succeeds);
+    char events[4096];
+    const bool modeTouched = ::read(watch, events, sizeof events) > 0;
+    ::close(watch);
+    EXPECT_EQ(modeTouched, c.succeeds);
     if (!c.succeeds) {
         EXPECT_EQ(set.kind(), ErrorKind::Other);
     }
