@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr char kMagic[] = "vellicor rename journal 3\n";
+constexpr char kMagic[] = "vellicor rename journal 4\n";
 constexpr char kEnd[] = "end\n";
 constexpr std::size_t kFlushAt = 1 << 20;
 // Room for a run of well over a million rows whose three names are all of
@@ -197,6 +197,17 @@ Status writeRecord(int fd, const RenameRecord& record) {
         out.number(std::uint8_t(step.from));
         out.number(std::uint8_t(step.to));
     }
+    out.number(std::uint32_t(record.looks.size()));
+    for (const LookChange& change : record.looks) {
+        out.number(change.row);
+        for (const FileLook* look : {&change.before, &change.after}) {
+            out.number(look->mode);
+            out.number(std::uint8_t(look->dosAttrib.has_value()));
+            out.text(look->dosAttrib.value_or(QByteArray()));
+            out.number(look->modified.seconds);
+            out.number(look->modified.nanoseconds);
+        }
+    }
     out.raw(kEnd);
     return out.flush();
 }
@@ -347,6 +358,22 @@ StoredJournal readRecordFrom(const DirectoryIdentity& identity, const QByteArray
         if (row >= rows || !validSlot(from) || !validSlot(to))
             return stored;
         record.steps.push_back({row, NameSlot(from), NameSlot(to)});
+    }
+    const std::uint32_t looks = in.number<std::uint32_t>();
+    for (std::uint32_t i = 0; i < looks && in.ok(); ++i) {
+        LookChange change{in.number<std::uint32_t>(), {}, {}};
+        for (FileLook* look : {&change.before, &change.after}) {
+            look->mode = in.number<std::uint32_t>() & 07777;
+            const bool hasRecord = in.number<std::uint8_t>() != 0;
+            const QByteArrayView bytes = in.text();
+            if (hasRecord)
+                look->dosAttrib = bytes.toByteArray();
+            look->modified.seconds = in.number<std::int64_t>();
+            look->modified.nanoseconds = in.number<std::int32_t>();
+        }
+        if (change.row >= rows)
+            return stored;
+        record.looks.push_back(std::move(change));
     }
     if (in.raw(std::strlen(kEnd)) != QByteArrayView(kEnd) || !in.ok() || !in.atEnd() ||
         record.identity.device != identity.device || record.identity.inode != identity.inode)

@@ -102,6 +102,9 @@ bool RenameRecord::isRowFile(std::uint32_t row, const FileIdentity& seen, bool b
     if (byNumber && (seen.inode != file.inode ||
                      (seen.birth != 0 && file.birth != 0 && seen.birth != file.birth)))
         return false;
+    // Number and birth time name one file for good, edited since or not.
+    if (byNumber && seen.birth != 0 && file.birth != 0)
+        return true;
     return seen.size == file.size &&
            (sameTime(seen.modified, file.modified, byNumber) ||
             (runModified && sameTime(seen.modified, *runModified, byNumber)));
@@ -181,7 +184,9 @@ FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
     for (std::uint32_t row = 0; row < record.size(); ++row) {
         for (NameSlot slot : {NameSlot::New, NameSlot::Temporary, NameSlot::Current}) {
             const QByteArrayView name = record.name(row, slot);
-            if (name.isEmpty())
+            // A file that was not renamed is under its former name.
+            if (name.isEmpty() ||
+                (slot == NameSlot::New && name == record.name(row, NameSlot::Current)))
                 continue;
             const auto file = fileAt(directoryFd, name);
             if (file && record.isRowFile(row, *file, true)) {

@@ -5,6 +5,7 @@
 // by the run as it goes, or read back from the directory after a crash.
 #include "app/RenamePlan.h"
 #include "common/FlatArray.h"
+#include "platform/FileLook.h"
 #include "platform/FileStamp.h"
 #include "platform/PlatformError.h"
 
@@ -42,6 +43,16 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// What the run changed on a file besides its name (its dates, attributes
+// and permission bits): how the file was before and right after. The undo
+// gives back what the file still has as the run left it.
+struct LookChange {
+    std::uint32_t row;
+    FileLook before;
+    FileLook after;
+    bool operator==(const LookChange&) const = default;
+};
+
 class RenameRecord {
 public:
     QByteArray directory; // the path the run was given, for messages
@@ -50,6 +61,9 @@ public:
     // The modification time the run gives its files (from the header
     // date), which a file then has instead of the one it was recorded with.
     std::optional<FileStamp> runModified;
+    // By row, in the order the run treated them. A row whose current and new
+    // names are one is a file the run did not rename but dated or changed.
+    std::vector<LookChange> looks;
 
     // temporary is empty for a row that never needs one.
     std::uint32_t add(QByteArrayView current, QByteArrayView temporary, QByteArrayView next,
@@ -60,9 +74,11 @@ public:
     void setTemporary(std::uint32_t row, QByteArrayView name);
     const FileIdentity& file(std::uint32_t row) const { return files_[row]; }
     void setFile(std::uint32_t row, FileIdentity file) { files_[row] = file; }
-    // Whether seen, found under a name of the row, is the row's file: the same
-    // size and modification time, and where inode numbers are kept the same
-    // inode and birth time (elsewhere times two seconds apart count as one).
+    // Whether seen, found under a name of the row, is the row's file: where
+    // inode numbers are kept, the same inode and birth time (a file edited
+    // since is still the row's), or the same inode, size and modification
+    // time where no birth time is kept; elsewhere the same size and
+    // modification time (times two seconds apart counting as one).
     bool isRowFile(std::uint32_t row, const FileIdentity& seen, bool byNumber) const;
 
 private:

@@ -174,6 +174,41 @@ void RenameRun::treatFile(std::size_t index, const QString& date1, const QString
     }
 }
 
+void RenameRun::treatRow(std::uint32_t row, std::size_t index, const QString& date1,
+                         const QString& date2) {
+    if (date1.isEmpty() && date2.isEmpty() && AttrValue == -1)
+        return;
+    const QString src = UndoSource.text(index);
+    const auto before = platform_.fileLook(directory_, src);
+    treatFile(index, date1, date2);
+    const auto after = platform_.fileLook(directory_, src);
+    if (before && after && *before != *after)
+        record_.looks.push_back({row, *before, *after});
+}
+
+// The dates, attributes and permission bits the run changed go back on each
+// file that is under its former name again, each only where the file still
+// has what the run gave it: one edited since keeps its new dates.
+void RenameRun::restoreLooks() {
+    for (const LookChange& change : record_.looks) {
+        if (where_[change.row] != NameSlot::Current)
+            continue;
+        const QString name = decodeFileName(record_.name(change.row, NameSlot::Current));
+        const auto now = platform_.fileLook(directory_, name);
+        if (!now)
+            continue;
+        FileLook back = change.before;
+        if (now->mode != change.after.mode)
+            back.mode = now->mode;
+        if (now->dosAttrib != change.after.dosAttrib)
+            back.dosAttrib = now->dosAttrib;
+        if (now->modified != change.after.modified)
+            back.modified = now->modified;
+        if (back != *now)
+            (void)platform_.restoreLook(directory_, name, back);
+    }
+}
+
 // One step of the plan or of its undo. A file parked under its temporary
 // name that cannot take the name it is on its way to goes back to the one
 // it was parked from, never left hidden.
@@ -330,7 +365,8 @@ void RenameRun::dropJournalUnlessParked() {
 void RenameRun::keepFinishedOrDrop() {
     if (countAt(where_, NameSlot::Temporary) != 0)
         return;
-    if (journaled_ && countAt(where_, NameSlot::New) != 0 && keepFinishedRun(record_))
+    if (journaled_ && (countAt(where_, NameSlot::New) != 0 || !record_.looks.empty()) &&
+        keepFinishedRun(record_))
         return;
     (void)removeJournal(record_.identity);
     (void)removeFinishedRun(record_.identity);
@@ -424,18 +460,27 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
         carryOut(record_.steps, record_, where_,
                  [&](const RenameStep& step, QByteArrayView from, QByteArrayView to) {
                      if (step.from == NameSlot::Current)
-                         treatFile(positions_[step.row], date1, date2);
+                         treatRow(step.row, positions_[step.row], date1, date2);
                      const Status moved = takeStep(step, from, to);
                      reportStep(step, moved);
                      if (step.to != NameSlot::Temporary)
                          fileDone();
                      return moved;
                  });
-        // Rows that keep their names still get their dates and attributes.
+        // Rows that keep their names still get their dates and attributes,
+        // and join the record for their undo.
+        const bool treats = !date1.isEmpty() || !date2.isEmpty() || AttrValue != -1;
         for (std::size_t index = 0; index < entries; ++index) {
             if (moves[index] || leftOut(index))
                 continue;
-            treatFile(index, date1, date2);
+            if (treats && !UndoSource.utf8(index).isEmpty()) {
+                const QByteArray current = encodeFileName(UndoSource.text(index));
+                const std::uint32_t row =
+                    record_.add(current, {}, current, fileAt(directory_.fd(), current).valueOr({}));
+                where_.push_back(NameSlot::Current);
+                positions_.push_back(std::uint32_t(index));
+                treatRow(row, index, date1, date2);
+            }
             if (!UndoSource.utf8(index).isEmpty() && UndoSource.utf8(index) != UndoDest.utf8(index))
                 reportRenameError(PlatformError::other(EINVAL), UndoDest.text(index));
             fileDone();
@@ -508,6 +553,7 @@ void RenameRun::RestoreNames() {
              [&](const RenameStep& step, QByteArrayView from, QByteArrayView to) {
                  return takeStep(step, from, to);
              });
+    restoreLooks();
     if (const QString report = undoReport(record_, before, where_, recovery); !report.isEmpty())
         ui_.showMessage(report);
     dropJournalUnlessParked();
@@ -535,7 +581,7 @@ void RenameRun::offerFinishedRun(const DirHandle& directory, const DirectoryIden
         return;
     }
     FileSlots where = locateFiles(directory.fd(), stored.record);
-    if (countAt(where, NameSlot::New) == 0) { // undone by hand, or another window
+    if (countAt(where, NameSlot::New) == 0 && stored.record.looks.empty()) { // undone elsewhere
         (void)removeFinishedRun(identity);
         return;
     }

@@ -71,6 +71,10 @@ private:
     void offerFinishedRun(const DirHandle& directory, const DirectoryIdentity& identity);
     // The header dates and attributes of the file at index of the pairs.
     void treatFile(std::size_t index, const QString& date1, const QString& date2);
+    // treatFile for the file of a row of the record, which keeps what it
+    // changed for the undo.
+    void treatRow(std::uint32_t row, std::size_t index, const QString& date1, const QString& date2);
+    void restoreLooks();
     Status takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to);
     Status park(std::uint32_t row, const QString& source);
     void reportStep(const RenameStep& step, const Status& status);

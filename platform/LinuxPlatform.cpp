@@ -663,6 +663,44 @@ StorableTimes LinuxPlatform::storableTimes(const DirHandle& dir) const {
     return probeStorableTimes(dir.fd());
 }
 
+Result<FileLook> LinuxPlatform::fileLook(const DirHandle& dir, const QString& name) const {
+    const auto file = pinFile(dir.fd(), encodeFileName(name));
+    if (!file)
+        return file.error();
+    if (!S_ISREG(file->info.st_mode))
+        return PlatformError::other(EINVAL);
+    FileLook look;
+    look.mode = file->info.st_mode & 07777;
+    look.modified = {file->info.st_mtim.tv_sec, std::int32_t(file->info.st_mtim.tv_nsec)};
+    if (const int error = readDosAttribBytes(file->path().constData(), look.dosAttrib))
+        return PlatformError::fromErrno(error);
+    return look;
+}
+
+Status LinuxPlatform::restoreLook(const DirHandle& dir, const QString& name, const FileLook& look) {
+    const QByteArray rawName = encodeFileName(name);
+    const auto file = pinFile(dir.fd(), rawName);
+    if (!file)
+        return file.status();
+    const QByteArray path = file->path();
+    const mode_t mode = file->info.st_mode & 07777;
+    std::optional<QByteArray> record;
+    if (const int error = readDosAttribBytes(path.constData(), record))
+        return Status::fromErrno(error);
+    if (record != look.dosAttrib) {
+        if (const int error = lendingWrite(
+                path, mode, [&] { return restoreDosAttrib(path.constData(), look.dosAttrib); }))
+            return Status::fromErrno(error);
+    }
+    if (mode != look.mode && ::chmod(path.constData(), mode_t(look.mode)) != 0)
+        return Status::fromErrno(errno);
+    const struct timespec times[2] = {{0, UTIME_OMIT},
+                                      {look.modified.seconds, look.modified.nanoseconds}};
+    return ::utimensat(dir.fd(), rawName.constData(), times, AT_SYMLINK_NOFOLLOW) == 0
+               ? Status()
+               : Status::fromErrno(errno);
+}
+
 Status LinuxPlatform::rename(const DirHandle& dir, const QString& from, const QString& to) {
     const QByteArray source = encodeFileName(from);
     const QByteArray target = encodeFileName(to);

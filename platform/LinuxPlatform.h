@@ -25,6 +25,8 @@ public:
     Status setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) override;
     Status setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) override;
     StorableTimes storableTimes(const DirHandle& dir) const override;
+    Result<FileLook> fileLook(const DirHandle& dir, const QString& name) const override;
+    Status restoreLook(const DirHandle& dir, const QString& name, const FileLook& look) override;
     Status rename(const DirHandle& dir, const QString& from, const QString& to) override;
     Status copyFile(const DirHandle& dir, const QString& from, const QString& to) override;
     Status removeFile(const DirHandle& dir, const QString& name) override;

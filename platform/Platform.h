@@ -5,6 +5,7 @@
 // One real implementation (LinuxPlatform); tests wrap it to inject failures.
 #include "platform/DirHandle.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileLook.h"
 #include "platform/FileStamp.h"
 #include "platform/PlatformError.h"
 #include "platform/StorableTimes.h"
@@ -120,6 +121,12 @@ public:
     // Which times the files of dir keep as given. Setting a time outside them
     // is refused (EOVERFLOW) and leaves the file's time as it was.
     virtual StorableTimes storableTimes(const DirHandle& dir) const = 0;
+
+    // Of a regular file, never through a link.
+    virtual Result<FileLook> fileLook(const DirHandle& dir, const QString& name) const = 0;
+    // Puts a look back: the record first, while the file may still be
+    // written, then the permission bits and the modification time.
+    virtual Status restoreLook(const DirHandle& dir, const QString& name, const FileLook& look) = 0;
 
     // Both names in dir. Never replaces an existing file; a change of letter
     // case alone works; a link is renamed itself.

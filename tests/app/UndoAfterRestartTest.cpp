@@ -2,12 +2,17 @@
 // opened later on the same state folder (XDG_STATE_HOME, as the program
 // would find it) undoes the run, on real directories.
 #include "app/RenameJournal.h"
+#include "filetimes/DateText.h"
+#include "platform/FileAttributes.h"
+#include "platform/LinuxPlatform.h"
 #include "support/WorkbenchRig.h"
 
 #include <QDir>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 
@@ -29,13 +34,19 @@ protected:
         for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
             dir.touch(name, name);
     }
-    // Lists the directory in a new window and gives every file "x" before
-    // its name, then closes the window.
-    void renameInAWindowThenClose() {
+    // Lists the directory in a new window and gives every file but those
+    // kept "x" before its name, with the window's other choices as choose
+    // makes them, then closes the window.
+    void renameInAWindowThenClose(const std::function<void(FakeControls&)>& choose = {},
+                                  const QStringList& kept = {}) {
         Session first;
+        if (choose)
+            choose(first.controls);
         first.bench.ListRefresh();
-        for (std::int32_t p = 0; p <= first.bench.LastIndex(); ++p)
-            first.list.DesChange(p, QStringLiteral("x") + *first.list.SourceName(p));
+        for (std::int32_t p = 0; p <= first.bench.LastIndex(); ++p) {
+            const QString name = *first.list.SourceName(p);
+            first.list.DesChange(p, kept.contains(name) ? name : QStringLiteral("x") + name);
+        }
         first.bench.StartRenaming();
         ASSERT_TRUE(first.ui.messages.isEmpty()) << first.ui.messages.join(u'\n').toStdString();
     }
@@ -74,6 +85,54 @@ TEST_F(UndoAfterRestart, ANewWindowUndoesTheLastRunWithoutAWord) {
     Session third;
     third.bench.ListRefresh();
     EXPECT_FALSE(third.controls.undoEnabled);
+}
+
+// The run's attributes, permission bits and dates go back with the names,
+// on the files it renamed and on one it only changed; a file edited since
+// keeps its new modified date, and gets the rest back.
+TEST_F(UndoAfterRestart, TheWholeRunComesBack) {
+    makeFiles();
+    LinuxPlatform platform;
+    const DirHandle here = dir.handle();
+    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("c.txt"),
+                                       FileAttribute::ReadOnly | FileAttribute::Archive));
+    for (const QByteArray& name : dir.names())
+        dir.setModified(name, 1'500'000'000); // July 2017
+    std::map<QString, FileLook> before;
+    for (const QByteArray& name : dir.names())
+        before[QString::fromUtf8(name)] = *platform.fileLook(here, QString::fromUtf8(name));
+
+    renameInAWindowThenClose(
+        [](FakeControls& controls) {
+            controls.hidden = true;
+            controls.date2 = generalDateText(dateTimeValue({2020, 2, 3, 4, 5, 6}));
+        },
+        {QStringLiteral("e.txt")});
+    for (const char* name : {"xa.txt", "xc.txt", "e.txt"}) {
+        EXPECT_EQ(*platform.attributes(here, QString::fromUtf8(name)), FileAttribute::Hidden)
+            << name;
+        EXPECT_NE(platform.fileLook(here, QString::fromUtf8(name))->modified,
+                  before[QStringLiteral("a.txt")].modified);
+    }
+
+    Session later;
+    later.bench.ListRefresh();
+    ASSERT_TRUE(later.controls.undoEnabled);
+    writeFileAt("xb.txt", "edited");
+    const FileStamp edited = platform.fileLook(here, QStringLiteral("xb.txt"))->modified;
+    later.bench.UndoRenaming();
+    EXPECT_TRUE(later.ui.messages.isEmpty()) << later.ui.messages.join(u'\n').toStdString();
+
+    ASSERT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}));
+    for (const auto& [name, look] : before) {
+        const FileLook now = *platform.fileLook(here, name);
+        EXPECT_EQ(now.mode, look.mode) << name.toStdString();
+        EXPECT_EQ(now.dosAttrib, look.dosAttrib) << name.toStdString();
+        EXPECT_EQ(now.modified, name == QStringLiteral("b.txt") ? edited : look.modified)
+            << name.toStdString();
+    }
+    EXPECT_EQ(*platform.attributes(here, QStringLiteral("c.txt")),
+              FileAttribute::ReadOnly | FileAttribute::Archive);
 }
 
 // Replaced after the offer (saved over by another program, say): the new
