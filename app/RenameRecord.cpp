@@ -214,7 +214,9 @@ std::optional<LocatedByName> locateFilesByName(int directoryFd, const RenameReco
     for (std::uint32_t row = 0; row < record.size(); ++row) {
         for (NameSlot slot : {NameSlot::Current, NameSlot::Temporary, NameSlot::New}) {
             const QByteArrayView name = record.name(row, slot);
-            if (name.isEmpty() || !held.contains(name.toByteArray()))
+            // A file the run did not rename has one name, not two.
+            if (name.isEmpty() || !held.contains(name.toByteArray()) ||
+                (slot == NameSlot::New && name == record.name(row, NameSlot::Current)))
                 continue;
             const auto file = fileAt(directoryFd, name);
             if (file && record.isRowFile(row, *file, false)) {
