@@ -90,11 +90,13 @@ void FileListing::list(RenamedFiles& renamed) {
             known.insert(i);
         const bool keeps = !kept.empty();
         kept = {};
-        // Without rows to keep, the old rows go first: kept while the new
-        // ones are read, a million of each would double the memory at its
-        // peak. Nothing is drawn before the new rows are in.
+        // The old rows go first (only their names, where some are kept):
+        // kept while the new ones are read, a million of each would double
+        // the memory at its peak. Nothing is drawn before the new rows are in.
         if (!keeps)
             list_.takeRows(RowWriter());
+        else
+            list_.dropNames();
         // A directory that cannot be opened lists as empty.
         directory_ = directory;
         snapshot_.start(directory_.fd());

@@ -71,6 +71,11 @@ void FileListModel::takeRows(RowsAfterRenaming&& rows) {
     takeRows(std::move(built));
 }
 
+void FileListModel::dropNames() {
+    for (const int c : {SourceColumn, DesColumn})
+        column(c).reset(std::size_t(rowCount()));
+}
+
 void FileListModel::AddArray(const RowTexts& MyArray) {
     RowWriter rows(MyArray.size());
     for (std::size_t r = 0; r < MyArray.size(); ++r) {

@@ -50,6 +50,10 @@ public:
     // The same, column by column, so the old rows and the new ones never
     // stand whole side by side.
     void takeRows(RowsAfterRenaming&& rows);
+    // Empties the current and new names of every row ahead of that: the
+    // rows a renaming keeps need only their dates and sizes, and the names
+    // of a million rows are much of the memory. Nothing may be drawn between.
+    void dropNames();
     // Changes whenever the rows are replaced or a date of theirs is edited:
     // while it stays, every row still holds the texts it was given.
     std::uint64_t rowsVersion() const { return rowsVersion_; }
