@@ -6,8 +6,9 @@
 #include "app/StreamingFind.h"
 #include "common/ComposedText.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileName.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/ListingThreads.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "app/ListingValues.h"
 
 #include "app/PatternTokens.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/ListingThreads.h"
 
 #include <algorithm>
 #include <atomic>

@@ -4,7 +4,7 @@
 #include "app/PatternTokens.h"
 #include "platform/BackgroundLoop.h"
 #include "platform/FileName.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/ListingThreads.h"
 
 #include <QStringView>
 #include <algorithm>

@@ -1,19 +1,12 @@
 #include "app/RenameRecord.h"
 
 #include "platform/FileName.h"
-#include "platform/FileStatus.h"
 #include "platform/VolumeNaming.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <initializer_list>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/vfs.h>
 
 std::uint32_t RenameRecord::add(QByteArrayView current, QByteArrayView temporary,
                                 QByteArrayView next, FileIdentity file) {
@@ -110,76 +103,8 @@ bool RenameRecord::isRowFile(std::uint32_t row, const FileIdentity& seen, bool b
             (runModified && sameTime(seen.modified, *runModified, byNumber)));
 }
 
-namespace {
-std::uint64_t nanosecondsOf(const statx_timestamp& time) {
-    return std::uint64_t(time.tv_sec) * 1'000'000'000u + time.tv_nsec;
-}
-} // namespace
-
-Result<DirectoryIdentity> identityOf(int directoryFd) {
-    struct statx info;
-    if (::statx(directoryFd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &info) != 0)
-        return PlatformError::fromErrno(errno);
-    return DirectoryIdentity{std::uint64_t(::makedev(info.stx_dev_major, info.stx_dev_minor)),
-                             info.stx_ino,
-                             (info.stx_mask & STATX_BTIME) ? nanosecondsOf(info.stx_btime) : 0,
-                             inodeGeneration(directoryFd)};
-}
-
-namespace {
-// Volume kinds as fstatfs names them.
-constexpr long kFat = 0x4d44, kExfat = 0x2011BAB0, kFuse = 0x65735546, kNfs = 0x6969, kSmb = 0x517B,
-               kCifs = 0xFF534D42, kSmb2 = 0xFE534D42, kNinePee = 0x01021997, kCeph = 0x00C36400;
-
-// Whether the directory's volume is known and none of the kinds given.
-bool isNoneOf(int directoryFd, std::initializer_list<long> kinds) {
-    struct statfs volume {};
-    if (::fstatfs(directoryFd, &volume) != 0)
-        return false;
-    return std::find(kinds.begin(), kinds.end(), long(volume.f_type)) == kinds.end();
-}
-} // namespace
-
-bool keepsFileNumbers(int directoryFd) {
-    return isNoneOf(directoryFd, {kFat, kExfat, kFuse});
-}
-
-bool looksUpLocally(int directoryFd) {
-    return isNoneOf(directoryFd, {kNfs, kSmb, kCifs, kSmb2, kFuse, kNinePee, kCeph});
-}
-
-namespace {
-Result<FileAsListed> lookAt(int directoryFd, QByteArrayView name, unsigned mask, FileStamp listed) {
-    const QByteArray path = name.toByteArray();
-    struct statx info;
-    if (::statx(directoryFd, path.constData(), AT_SYMLINK_NOFOLLOW,
-                mask | STATX_INO | STATX_BTIME | STATX_SIZE | STATX_MTIME, &info) != 0)
-        return PlatformError::fromErrno(errno);
-    const bool born = info.stx_mask & STATX_BTIME;
-    FileAsListed seen{{info.stx_ino,
-                       born ? nanosecondsOf(info.stx_btime) : 0,
-                       info.stx_size,
-                       {info.stx_mtime.tv_sec, std::int32_t(info.stx_mtime.tv_nsec)}},
-                      false};
-    const FileStamp changed{info.stx_ctime.tv_sec, std::int32_t(info.stx_ctime.tv_nsec)};
-    seen.unchanged = born && (info.stx_mask & STATX_CTIME) && (info.stx_mask & STATX_TYPE) &&
-                     S_ISREG(info.stx_mode) && changed < listed;
-    return seen;
-}
-} // namespace
-
-Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name) {
-    const auto seen = lookAt(directoryFd, name, 0, {});
-    if (!seen)
-        return seen.error();
-    return seen->file;
-}
-
-Result<FileAsListed> fileAsListed(int directoryFd, QByteArrayView name, FileStamp listed) {
-    return lookAt(directoryFd, name, STATX_TYPE | STATX_CTIME, listed);
-}
-
-FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
+FileSlots locateFiles(const Platform& platform, const DirHandle& directory,
+                      const RenameRecord& record) {
     FileSlots where(record.size());
     for (std::uint32_t row = 0; row < record.size(); ++row) {
         for (NameSlot slot : {NameSlot::New, NameSlot::Temporary, NameSlot::Current}) {
@@ -188,7 +113,7 @@ FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
             if (name.isEmpty() ||
                 (slot == NameSlot::New && name == record.name(row, NameSlot::Current)))
                 continue;
-            const auto file = fileAt(directoryFd, name);
+            const auto file = platform.fileIdentity(directory, name);
             if (file && record.isRowFile(row, *file, true)) {
                 where[row] = slot;
                 break;
@@ -198,8 +123,9 @@ FileSlots locateFiles(int directoryFd, const RenameRecord& record) {
     return where;
 }
 
-std::optional<LocatedByName> locateFilesByName(int directoryFd, const RenameRecord& record) {
-    const std::optional<std::vector<QString>> entries = entryNames(directoryFd);
+std::optional<LocatedByName> locateFilesByName(const Platform& platform, const DirHandle& directory,
+                                               const RenameRecord& record) {
+    const std::optional<std::vector<QString>> entries = entryNames(directory.fd());
     if (!entries)
         return std::nullopt;
     // The exact spellings the directory holds: a volume that folds case finds
@@ -218,7 +144,7 @@ std::optional<LocatedByName> locateFilesByName(int directoryFd, const RenameReco
             if (name.isEmpty() || !held.contains(name.toByteArray()) ||
                 (slot == NameSlot::New && name == record.name(row, NameSlot::Current)))
                 continue;
-            const auto file = fileAt(directoryFd, name);
+            const auto file = platform.fileIdentity(directory, name);
             if (file && record.isRowFile(row, *file, false)) {
                 matches[row].push_back(slot);
                 ++claims[name.toByteArray()];

@@ -5,9 +5,9 @@
 // by the run as it goes, or read back from the directory after a crash.
 #include "app/RenamePlan.h"
 #include "common/FlatArray.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileLook.h"
-#include "platform/FileStamp.h"
-#include "platform/PlatformError.h"
+#include "platform/Platform.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,33 +15,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-// Inode numbers are handed out again as soon as a file or directory is
-// deleted: where the file system keeps birth times or inode generations,
-// they tell a new one under an old number apart.
-struct DirectoryIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::uint64_t birth = 0;      // nanoseconds since 1970; 0 where not kept
-    std::uint64_t generation = 0; // the inode's generation; 0 where not kept
-    bool operator==(const DirectoryIdentity&) const = default;
-    // Another directory under the same number, as far as the volume can tell.
-    bool isOtherThan(const DirectoryIdentity& other) const {
-        return (birth != 0 && other.birth != 0 && birth != other.birth) ||
-               (generation != 0 && other.generation != 0 && generation != other.generation);
-    }
-};
-
-// A file as the run saw it. Size and modification time tell a new file
-// under an old inode number apart where no birth time is kept, and name the
-// file where inode numbers are not kept at all (FAT).
-struct FileIdentity {
-    std::uint64_t inode = 0;
-    std::uint64_t birth = 0; // nanoseconds since 1970; 0 where not kept
-    std::uint64_t size = 0;
-    FileStamp modified;
-    bool operator==(const FileIdentity&) const = default;
-};
 
 // What the run changed on a file besides its name (its dates, attributes
 // and permission bits): how the file was before and right after. The undo
@@ -109,29 +82,10 @@ void carryOut(
 // How many rows are under the given name.
 std::size_t countAt(const FileSlots& where, NameSlot slot);
 
-Result<DirectoryIdentity> identityOf(int directoryFd);
-// Whether the directory's volume keeps a file's inode number from one mount
-// to the next. FAT and exFAT number files as they are looked up, and so may a
-// FUSE volume (fusefat does), so there a recorded number may name another file.
-bool keepsFileNumbers(int directoryFd);
-// Whether the directory's volume answers a lookup on this machine, where the
-// kernel keeps the answer: not over a network, not through FUSE.
-bool looksUpLocally(int directoryFd);
-// The file under a name in the directory, the name itself when it is a link.
-Result<FileIdentity> fileAt(int directoryFd, QByteArrayView name);
-// The same, and whether the file still is as a listing begun at listed
-// showed it: a regular file (a link shows its target, which may change
-// unseen), whose status last changed before that listing began, with a birth
-// time (without one, the creation time shown may be the change time, which
-// a rename moves).
-struct FileAsListed {
-    FileIdentity file;
-    bool unchanged = false;
-};
-Result<FileAsListed> fileAsListed(int directoryFd, QByteArrayView name, FileStamp listed);
 // Looks up each row's names in the directory and keeps the one holding the
 // row's file.
-FileSlots locateFiles(int directoryFd, const RenameRecord& record);
+FileSlots locateFiles(const Platform& platform, const DirHandle& directory,
+                      const RenameRecord& record);
 
 // Where inode numbers are not kept (FAT), the files of a record by name: a
 // file is a row's when the directory holds one of the row's names, spelled
@@ -143,4 +97,5 @@ struct LocatedByName {
     FileSlots where;
     std::vector<std::uint32_t> ambiguous;
 };
-std::optional<LocatedByName> locateFilesByName(int directoryFd, const RenameRecord& record);
+std::optional<LocatedByName> locateFilesByName(const Platform& platform, const DirHandle& directory,
+                                               const RenameRecord& record);

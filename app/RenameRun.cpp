@@ -9,7 +9,7 @@
 #include "platform/BackgroundLoop.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/ListingThreads.h"
 #include "platform/VolumeNaming.h"
 
 #include <QLocale>
@@ -77,7 +77,7 @@ QString RenameRun::setAside(const DirectoryIdentity& identity, QByteArrayView wh
 bool RenameRun::lockDirectory(const DirHandle& directory, FileLock& lock) {
     if (directory.isCurrentDirectory())
         return true;
-    auto locked = lockJournal(identityOf(directory.fd()).valueOr(DirectoryIdentity{}));
+    auto locked = lockJournal(platform_.directoryIdentity(directory).valueOr(DirectoryIdentity{}));
     if (locked) {
         lock = std::move(locked).value();
         return true;
@@ -274,7 +274,7 @@ void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedD
         positions_);
     record_.directory = encodeFileName(directory_.path());
     record_.identity =
-        identityOf(directory_.fd())
+        platform_.directoryIdentity(directory_)
             .valueOr({std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())});
     record_.runModified = dateTextStamp(modifiedDate);
     where_.assign(record_.size(), NameSlot::Current);
@@ -283,20 +283,33 @@ void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedD
 
 // The file each row of the record names now, and whether it is still as
 // listed: one status call per file, spread over worker threads as the
-// listing's are.
+// listing's are. A file that cannot be read is left out of the run: its
+// undo could not know it again. One gone since the listing is left out
+// without a word, as its rename would be.
 void RenameRun::recordFiles(FileStamp listed) {
     const std::size_t rows = record_.size();
     const unsigned workers = rows < kFilesWorthThreads ? 0 : listingThreads();
-    AheadReader<FileAsListed> reader(rows, workers, [&](std::size_t row, FileAsListed& seen) {
+    using Seen = std::optional<Result<FileAsListed>>;
+    AheadReader<Seen> reader(rows, workers, [&](std::size_t row, Seen& seen) {
         const auto current = record_.name(std::uint32_t(row), NameSlot::Current);
-        seen = fileAsListed(directory_.fd(), current, listed).valueOr({});
+        seen = platform_.fileAsListed(directory_, current, listed);
     });
     asListed_.assign(rows, false);
+    std::size_t unread = 0;
     for (std::size_t row = 0; row < rows; ++row) {
-        const FileAsListed& seen = reader.next();
-        record_.setFile(std::uint32_t(row), seen.file);
-        asListed_[row] = seen.unchanged;
+        const Result<FileAsListed>& seen = *reader.next();
+        if (seen) {
+            record_.setFile(std::uint32_t(row), seen->file);
+            asListed_[row] = seen->unchanged;
+            continue;
+        }
+        where_[row] = std::nullopt;
+        unread += seen.error().kind != ErrorKind::FileNotFound;
     }
+    if (unread > 0)
+        ui_.showMessage(QStringLiteral("Files that could not be read before the renaming run keep "
+                                       "their names: %1 of them.")
+                            .arg(QLocale::system().toString(qulonglong(unread))));
 }
 
 // The files that carry their new names now, were as listed until the run
@@ -333,7 +346,7 @@ void RenameRun::lookUpNewNames(const std::vector<bool>& moves,
     BackgroundLoop lookups(
         worthIt ? rows : 0, std::min(listingThreads(), kMostLookupThreads), [&](std::size_t index) {
             if (moves[index])
-                (void)fileAt(directory_.fd(), encodeFileName(UndoDest.text(index)));
+                (void)platform_.fileIdentity(directory_, encodeFileName(UndoDest.text(index)));
         });
     meanwhile();
 }
@@ -475,8 +488,8 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
                 continue;
             if (treats && !UndoSource.utf8(index).isEmpty()) {
                 const QByteArray current = encodeFileName(UndoSource.text(index));
-                const std::uint32_t row =
-                    record_.add(current, {}, current, fileAt(directory_.fd(), current).valueOr({}));
+                const std::uint32_t row = record_.add(
+                    current, {}, current, platform_.fileIdentity(directory_, current).valueOr({}));
                 where_.push_back(NameSlot::Current);
                 positions_.push_back(std::uint32_t(index));
                 treatRow(row, index, date1, date2);
@@ -538,10 +551,10 @@ void RenameRun::RestoreNames() {
     // since (saved over it, say) is no file of the run and stays. Where the
     // volume's file numbers cannot tell that, the run's own account holds.
     if (keepsFileNumbers(directory_.fd())) {
-        where_ = locateFiles(directory_.fd(), record_);
+        where_ = locateFiles(platform_, directory_, record_);
     } else if (recovery) {
         // As found when offered, unless files moved since: those stay.
-        if (std::optional<LocatedByName> found = locateFilesByName(directory_.fd(), record_))
+        if (std::optional<LocatedByName> found = locateFilesByName(platform_, directory_, record_))
             where_ = std::move(found->where);
     }
     const FileSlots before = where_;
@@ -580,7 +593,7 @@ void RenameRun::offerFinishedRun(const DirHandle& directory, const DirectoryIden
         (void)removeFinishedRun(identity);
         return;
     }
-    FileSlots where = locateFiles(directory.fd(), stored.record);
+    FileSlots where = locateFiles(platform_, directory, stored.record);
     if (countAt(where, NameSlot::New) == 0 && stored.record.looks.empty()) { // undone elsewhere
         (void)removeFinishedRun(identity);
         return;
@@ -605,7 +618,7 @@ void RenameRun::offerFinishedRun(const DirHandle& directory, const DirectoryIden
 void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
     if (directory.isCurrentDirectory())
         return;
-    const auto identity = identityOf(directory.fd());
+    const auto identity = platform_.directoryIdentity(directory);
     if (!identity || *identity == offered_)
         return;
     if (readJournal(*identity).state == StoredJournal::State::None) {
@@ -637,13 +650,13 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
     RenameRecord& record = stored.record;
     FileSlots where;
     if (keepsFileNumbers(directory.fd())) {
-        where = locateFiles(directory.fd(), record);
+        where = locateFiles(platform_, directory, record);
     } else {
         // After a new mount the recorded numbers may name other files: the
         // files are found by name, size and date instead, and where that
         // leaves a doubt nothing is undone by guess. The journal is set
         // aside then, so the same words do not come at every start.
-        std::optional<LocatedByName> found = locateFilesByName(directory.fd(), record);
+        std::optional<LocatedByName> found = locateFilesByName(platform_, directory, record);
         if (!found)
             return;
         if (!found->ambiguous.empty()) {

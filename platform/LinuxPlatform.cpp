@@ -20,11 +20,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
-#include <sched.h>
 #include <spawn.h>
 #include <sys/sendfile.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -376,20 +374,6 @@ constexpr std::size_t kEntriesWorthThreads = 2048;
 
 } // namespace
 
-unsigned listingThreads() {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
-        return 1;
-    return unsigned(std::max(1, CPU_COUNT(&allowed)));
-}
-
-FileStamp changeClockNow() {
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return {now.tv_sec, std::int32_t(now.tv_nsec)};
-}
-
 QString LinuxPlatform::currentDirectory() const {
     return DirHandle().path();
 }
@@ -615,6 +599,19 @@ Result<FileTimes> LinuxPlatform::fileTimes(const DirHandle& dir, const QString& 
     if (!status)
         return status.error();
     return FileTimes{status->creation(), status->modified()};
+}
+
+Result<DirectoryIdentity> LinuxPlatform::directoryIdentity(const DirHandle& dir) const {
+    return identityOf(dir.fd());
+}
+
+Result<FileIdentity> LinuxPlatform::fileIdentity(const DirHandle& dir, QByteArrayView name) const {
+    return fileAt(dir.fd(), name);
+}
+
+Result<FileAsListed> LinuxPlatform::fileAsListed(const DirHandle& dir, QByteArrayView name,
+                                                 FileStamp listed) const {
+    return ::fileAsListed(dir.fd(), name, listed);
 }
 
 // The system keeps a time its volume cannot hold as the nearest one it can,

@@ -1,6 +1,7 @@
 #pragma once
 // The platform on Linux: system calls relative to a directory descriptor,
 // attributes in "user.DOSATTRIB" together with the write permission bits.
+#include "platform/ListingThreads.h"
 #include "platform/Platform.h"
 
 class LinuxPlatform : public Platform {
@@ -22,6 +23,10 @@ public:
     bool isNormalFile(const DirHandle& dir, const QString& name) const override;
     Result<std::int64_t> fileLength(const DirHandle& dir, const QString& name) const override;
     Result<FileTimes> fileTimes(const DirHandle& dir, const QString& name) const override;
+    Result<DirectoryIdentity> directoryIdentity(const DirHandle& dir) const override;
+    Result<FileIdentity> fileIdentity(const DirHandle& dir, QByteArrayView name) const override;
+    Result<FileAsListed> fileAsListed(const DirHandle& dir, QByteArrayView name,
+                                      FileStamp listed) const override;
     Status setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) override;
     Status setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) override;
     StorableTimes storableTimes(const DirHandle& dir) const override;
@@ -40,13 +45,6 @@ public:
     Status openWithShell(const QUrl& target) override;
     bool isProgram(const DirHandle& dir, const QString& name) const override;
 };
-
-// Worker threads a large listing reads file status on: one per processor
-// the process may run on.
-unsigned listingThreads();
-// The time the kernel stamps a status change with now, as coarse as its
-// clock: no change made after this call carries an earlier stamp.
-FileStamp changeClockNow();
 
 // The one shared instance the program runs on.
 Platform& systemPlatform();

@@ -5,6 +5,7 @@
 // One real implementation (LinuxPlatform); tests wrap it to inject failures.
 #include "platform/DirHandle.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileLook.h"
 #include "platform/FileStamp.h"
 #include "platform/PlatformError.h"
@@ -114,6 +115,12 @@ public:
     virtual Result<std::int64_t> fileLength(const DirHandle& dir, const QString& name) const = 0;
 
     virtual Result<FileTimes> fileTimes(const DirHandle& dir, const QString& name) const = 0;
+    // What a run records to know its directory and files again: of a link,
+    // the link's own.
+    virtual Result<DirectoryIdentity> directoryIdentity(const DirHandle& dir) const = 0;
+    virtual Result<FileIdentity> fileIdentity(const DirHandle& dir, QByteArrayView name) const = 0;
+    virtual Result<FileAsListed> fileAsListed(const DirHandle& dir, QByteArrayView name,
+                                              FileStamp listed) const = 0;
     // Of a link, the link's own time.
     virtual Status setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) = 0;
     // Refused on a link.

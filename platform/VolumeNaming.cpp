@@ -2,6 +2,7 @@
 
 #include "platform/FileName.h"
 #include "platform/NameOrder.h"
+#include "platform/VolumeKind.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,14 +12,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
-
-// Volume kinds as fstatfs names them.
-constexpr long kFat = 0x4d44, kExfat = 0x2011BAB0, kNtfs = 0x5346544e, kNtfs3 = 0x7366746e,
-               kFuse = 0x65735546;
 
 // The file system type of the mount whose device is dev, from
 // /proc/self/mountinfo ("fuse.fusefat", "fuseblk", ...).
@@ -68,16 +64,13 @@ bool isDeviceName(QStringView name) {
 } // namespace
 
 NameStyle volumeNameStyle(int directoryFd) {
-    struct statfs volume {};
-    if (::fstatfs(directoryFd, &volume) != 0)
-        return NameStyle::Posix;
-    switch (long(volume.f_type)) {
-    case kFat:
-    case kExfat:
-    case kNtfs:
-    case kNtfs3:
+    switch (volumeKind(directoryFd).value_or(0)) {
+    case VolumeKind::Fat:
+    case VolumeKind::Exfat:
+    case VolumeKind::Ntfs:
+    case VolumeKind::Ntfs3:
         return NameStyle::Windows;
-    case kFuse:
+    case VolumeKind::Fuse:
         return isWindowsFuse(directoryFd) ? NameStyle::Windows : NameStyle::Posix;
     default:
         return NameStyle::Posix;

@@ -1,5 +1,6 @@
 #include "app/RenameJournal.h"
 
+#include "platform/LinuxPlatform.h"
 #include "support/SmallTmpfs.h"
 #include "support/TempDir.h"
 
@@ -222,7 +223,7 @@ TEST_F(RenameJournalTest, LocatesEachFileByItsIdentity) {
     ASSERT_EQ(::rename("c", "c2"), 0);
     ASSERT_EQ(::rename("d", "d-elsewhere"), 0);
     dir.touch("d2", "not d");
-    const FileSlots where = locateFiles(dirFd, record);
+    const FileSlots where = locateFiles(systemPlatform(), dir.handle(), record);
     EXPECT_EQ(where,
               (FileSlots{NameSlot::Temporary, NameSlot::Current, NameSlot::New, std::nullopt}));
     EXPECT_EQ(countAt(where, NameSlot::New), 1u);
@@ -238,13 +239,13 @@ TEST_F(RenameJournalTest, AFileBornUnderAFreedInodeIsAnother) {
     if (record.file(0).birth == 0)
         GTEST_SKIP() << "this file system keeps no birth times";
     ASSERT_EQ(::rename("e", "e2"), 0);
-    EXPECT_EQ(locateFiles(dirFd, record), (FileSlots{NameSlot::New}));
+    EXPECT_EQ(locateFiles(systemPlatform(), dir.handle(), record), (FileSlots{NameSlot::New}));
     ASSERT_EQ(::unlink("e2"), 0);
     // A file made within the same tick of the birth clock as "e" would share
     // its birth time, and nothing could tell the two apart.
     waitForTheBirthClockToPass(record.file(0).birth);
     dir.touch("e2", "not e");
-    EXPECT_EQ(locateFiles(dirFd, record), (FileSlots{std::nullopt}));
+    EXPECT_EQ(locateFiles(systemPlatform(), dir.handle(), record), (FileSlots{std::nullopt}));
 }
 
 struct IdentityCase {

@@ -2,6 +2,7 @@
 // The real platform with chosen operations failing on chosen names, for the
 // failures a test running as root cannot produce (access denied, read-only
 // media, a file vanishing between two steps).
+#include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 
 #include <QMap>
@@ -18,7 +19,9 @@ public:
         Remove,
         Trash,
         Start,
-        ChangeDirectory
+        ChangeDirectory,
+        DirectoryIdentity, // by the directory's path
+        FileIdentity
     };
 
     void failOn(Op op, const QString& name, PlatformError error) { faults_[{op, name}] = error; }
@@ -51,6 +54,25 @@ public:
     Status changeDirectory(const QString& path) override {
         return fault(Op::ChangeDirectory, path,
                      [&] { return LinuxPlatform::changeDirectory(path); });
+    }
+    Result<::DirectoryIdentity> directoryIdentity(const DirHandle& dir) const override {
+        if (const auto found = faults_.constFind({Op::DirectoryIdentity, dir.path()});
+            found != faults_.constEnd())
+            return *found;
+        return LinuxPlatform::directoryIdentity(dir);
+    }
+    Result<::FileIdentity> fileIdentity(const DirHandle& dir, QByteArrayView name) const override {
+        if (const auto found = faults_.constFind({Op::FileIdentity, decodeFileName(name)});
+            found != faults_.constEnd())
+            return *found;
+        return LinuxPlatform::fileIdentity(dir, name);
+    }
+    Result<FileAsListed> fileAsListed(const DirHandle& dir, QByteArrayView name,
+                                      FileStamp listed) const override {
+        if (const auto found = faults_.constFind({Op::FileIdentity, decodeFileName(name)});
+            found != faults_.constEnd())
+            return *found;
+        return LinuxPlatform::fileAsListed(dir, name, listed);
     }
     // Recorded instead of started, so tests open no desktop application.
     Status openWithShell(const QUrl& target) override {

@@ -1,0 +1,50 @@
+// What the user sees when the platform fails a run where nothing else can
+// make it fail: the identity reads a run records, the journal it writes.
+#include "support/WorkbenchRig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<QByteArray> kRenamed = {"New_Filename_1.md", "New_Filename_2.md", "New_Filename_3.md"};
+
+class RunFaultsTest : public ::testing::Test, protected WorkbenchRig {
+protected:
+    void SetUp() override {
+        for (const char* name : {"a.md", "b.md", "c.md"})
+            dir.touch(name, name);
+        bench.ListRefresh();
+    }
+    void expectEveryFileUnderItsOwnName() {
+        EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.md", "b.md", "c.md"}));
+        for (const char* name : {"a.md", "b.md", "c.md"})
+            EXPECT_EQ(dir.read(name), name);
+    }
+};
+
+// The run falls back on the number the listing opened it by.
+TEST_F(RunFaultsTest, ADirectoryWhoseIdentityCannotBeReadIsRenamedAndUndone) {
+    platform.failOn(FaultyPlatform::Op::DirectoryIdentity, here.path(), PlatformError::other(EIO));
+    bench.StartRenaming();
+    EXPECT_EQ(ui.messages, QStringList());
+    EXPECT_EQ(dir.names(), kRenamed);
+    bench.UndoRenaming();
+    EXPECT_EQ(ui.messages, QStringList());
+    expectEveryFileUnderItsOwnName();
+}
+
+// Renamed without an identity, b.md could not be known again by its undo,
+// which would leave it under its new name without a word.
+TEST_F(RunFaultsTest, AFileWhoseIdentityCannotBeReadKeepsItsName) {
+    platform.failOn(FaultyPlatform::Op::FileIdentity, QStringLiteral("b.md"),
+                    PlatformError::other(EIO));
+    bench.StartRenaming();
+    EXPECT_EQ(ui.messages,
+              QStringList{QStringLiteral("Files that could not be read before the renaming run "
+                                         "keep their names: 1 of them.")});
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"New_Filename_1.md", "New_Filename_3.md", "b.md"}));
+    bench.UndoRenaming();
+    expectEveryFileUnderItsOwnName();
+}
+
+} // namespace
