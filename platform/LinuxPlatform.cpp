@@ -617,21 +617,32 @@ Result<FileAsListed> LinuxPlatform::fileAsListed(const DirHandle& dir, QByteArra
 // The system keeps a time its volume cannot hold as the nearest one it can,
 // without a word, so the time is read back: one kept as another date goes
 // back to the file's old time and is refused. Closer than two seconds is the
-// volume's own grain (FAT keeps even seconds).
+// volume's own grain (FAT keeps even seconds). A file server mounted through
+// FUSE ignores a modified time set alone; there the access time goes with
+// it, as it was.
 Status LinuxPlatform::setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) {
     const QByteArray path = encodeFileName(name);
-    const auto modifiedOf = [&](struct statx& info) {
-        return ::statx(dir.fd(), path.constData(), AT_SYMLINK_NOFOLLOW, STATX_MTIME, &info) == 0;
+    const auto timesOf = [&](struct statx& info) {
+        return ::statx(dir.fd(), path.constData(), AT_SYMLINK_NOFOLLOW, STATX_MTIME | STATX_ATIME,
+                       &info) == 0;
     };
-    const auto setModified = [&](std::int64_t seconds, long nanoseconds) {
-        const struct timespec times[2] = {{0, UTIME_OMIT}, {seconds, nanoseconds}};
+    const auto setTimes = [&](struct timespec accessed, std::int64_t seconds, long nanoseconds) {
+        const struct timespec times[2] = {accessed, {seconds, nanoseconds}};
         return ::utimensat(dir.fd(), path.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
     };
+    const auto differs = [](const struct statx& info, std::int64_t seconds) {
+        return std::abs(info.stx_mtime.tv_sec - seconds) > 1;
+    };
     struct statx before, after;
-    if (!modifiedOf(before) || !setModified(when.seconds, when.nanoseconds))
+    if (!timesOf(before) || !setTimes({0, UTIME_OMIT}, when.seconds, when.nanoseconds))
         return Status::fromErrno(errno);
-    if (modifiedOf(after) && std::abs(after.stx_mtime.tv_sec - when.seconds) > 1) {
-        (void)setModified(before.stx_mtime.tv_sec, long(before.stx_mtime.tv_nsec));
+    const struct timespec accessed = {before.stx_atime.tv_sec, long(before.stx_atime.tv_nsec)};
+    bool read = timesOf(after);
+    if (read && differs(after, when.seconds) && !differs(after, before.stx_mtime.tv_sec) &&
+        setTimes(accessed, when.seconds, when.nanoseconds))
+        read = timesOf(after);
+    if (read && differs(after, when.seconds)) {
+        (void)setTimes(accessed, before.stx_mtime.tv_sec, long(before.stx_mtime.tv_nsec));
         return Status::fromErrno(EOVERFLOW);
     }
     return {};
