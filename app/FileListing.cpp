@@ -71,7 +71,9 @@ void FileListing::list(RenamedFiles& renamed) {
     {
         BusyPointer busy(ui_);
         const FileStamp started = changeClockNow();
-        auto opened = platform_.openDirectory(platform_.currentDirectory());
+        const QString path = platform_.currentDirectory();
+        controls_.showListedDirectory(path);
+        auto opened = platform_.openDirectory(path);
         const DirHandle directory = opened ? std::move(opened).value() : DirHandle();
         std::vector<std::uint32_t> kept;
         if (!directory.isCurrentDirectory() &&

@@ -23,6 +23,7 @@ public:
     void setRenameEnabled(bool) override {}
     void setUndoEnabled(bool) override {}
     void setTypeBoxText(const QString&) override {}
+    void showListedDirectory(const QString&) override {}
     QString batchCommand() const override {
         return QStringLiteral("Filecopy Sourcefiles$ /tmp/Destnames$");
     }

@@ -174,8 +174,11 @@ void Marquent::startUp() {
 }
 
 bool Marquent::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         activateOnce();
+        // Back from a file manager, say, that moved the folder meanwhile.
+        showListedDirectory(platform_.currentDirectory());
+    }
     // Without a window manager a window may never be activated: list anyway,
     // once the window is up.
     if (event->type() == QEvent::Show)

@@ -129,6 +129,7 @@ private:
     void setRenameEnabled(bool enabled) override;
     void setUndoEnabled(bool enabled) override;
     void setTypeBoxText(const QString& text) override;
+    void showListedDirectory(const QString& path) override;
     QString batchCommand() const override;
     void addBatchCommandItem(const QString& text) override;
     void setCommandCaption(const QString& text) override;

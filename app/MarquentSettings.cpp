@@ -3,6 +3,7 @@
 #include "app/ControlFreeze.h"
 #include "app/DirectoryList.h"
 #include "filelist/ListPlus.h"
+#include "platform/FileName.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,6 +70,13 @@ void Marquent::setUndoEnabled(bool enabled) {
 }
 void Marquent::setTypeBoxText(const QString& text) {
     Combo1->setEditText(text);
+}
+// Only where it changed: the directory list keeps its place otherwise.
+void Marquent::showListedDirectory(const QString& path) {
+    if (path.isEmpty() || Dr->text() == displayFileName(path))
+        return;
+    Dr->setText(displayFileName(path));
+    dirList->pointAt(path);
 }
 QString Marquent::batchCommand() const {
     return Text3->currentText();

@@ -44,6 +44,9 @@ public:
     virtual void setRenameEnabled(bool enabled) = 0;
     virtual void setUndoEnabled(bool enabled) = 0;        // Undo_Rename
     virtual void setTypeBoxText(const QString& text) = 0; // Combo1
+    // The directory being listed, by the path that reaches it now: another
+    // program may have moved it since it was entered.
+    virtual void showListedDirectory(const QString& path) = 0; // Dr
 
     // Batch command line and search.
     virtual QString batchCommand() const = 0; // Text3's text

@@ -72,6 +72,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 // No file to rename: left out as directories are. A link to one is a link.
+// Another program moved the folder after it was entered: each listing shows
+// it by the path that reaches it now.
+TEST_F(ListRefreshTest, AFolderMovedSinceItWasEnteredIsShownWhereItIsNow) {
+    dir.makeDir("before");
+    dir.touch("before/a.txt");
+    ASSERT_EQ(::chdir("before"), 0);
+    bench.ListRefresh();
+    EXPECT_EQ(controls.listedDirectory, dir.path() + QStringLiteral("/before"));
+    ASSERT_EQ(::rename((dir.nativePath() + "/before").constData(),
+                       (dir.nativePath() + "/after").constData()),
+              0);
+    bench.ListRefresh();
+    EXPECT_EQ(controls.listedDirectory, dir.path() + QStringLiteral("/after"));
+    EXPECT_EQ(bench.LastIndex(), 0);
+    ASSERT_EQ(::chdir(dir.nativePath().constData()), 0);
+}
+
 TEST_F(ListRefreshTest, LeavesOutPipesSocketsAndDevicesButNotLinksToThem) {
     dir.touch("a.txt");
     ASSERT_TRUE(makeFifo("pipe.txt"));

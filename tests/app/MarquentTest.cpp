@@ -674,6 +674,22 @@ TEST_F(MarquentTest, ANameThatKeepsATokenIsMarkedWithTheToken) {
     EXPECT_EQ(toolTipAt(0), QStringLiteral("No title in this file (<Title>)"));
 }
 
+// Moved by another program while the window was in the background: on coming
+// back the Directory box shows where the folder is now.
+TEST_F(MarquentTest, TheDirectoryBoxFollowsAFolderMovedMeanwhile) {
+    dir.makeDir("before");
+    ASSERT_EQ(::chdir("before"), 0);
+    open();
+    EXPECT_EQ(window->Dr->text(), dir.path() + QStringLiteral("/before"));
+    ASSERT_EQ(::rename((dir.nativePath() + "/before").constData(),
+                       (dir.nativePath() + "/after").constData()),
+              0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(window->Dr->text(), dir.path() + QStringLiteral("/after"));
+    ASSERT_EQ(::chdir(dir.nativePath().constData()), 0);
+}
+
 // A run cut short (here a.md had become x.md when it stopped) is offered at
 // start and again on coming back to its directory: one message each time,
 // and Undo Renaming puts the file back.

@@ -24,6 +24,7 @@ public:
     void setRenameEnabled(bool enabled) override { renameEnabled = enabled; }
     void setUndoEnabled(bool enabled) override { undoEnabled = enabled; }
     void setTypeBoxText(const QString& text) override { typeBox = text; }
+    void showListedDirectory(const QString& path) override { listedDirectory = path; }
     QString batchCommand() const override { return Text3; }
     void addBatchCommandItem(const QString& text) override { Text3Items << text; }
     void setCommandCaption(const QString& text) override { CMDr << text; }
@@ -34,6 +35,7 @@ public:
     }
     void setNameConflictNote(const QString& note) override { conflictNote = note; }
 
+    QString listedDirectory;
     QString Text1 = QStringLiteral("New_Filename_#");
     QString Text2 = QStringLiteral(".???");
     QString Zeros = QStringLiteral("00000");
