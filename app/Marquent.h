@@ -37,7 +37,17 @@ public:
     Workbench& workbench() { return *workbench_; }
     FileListModel& list();
 
-    // The controls by their names; control arrays by index.
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class MarquentInternals; // tests read the two flags
+
+    // The controls by their names; control arrays by index. Tests find them by
+    // the same object names.
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QGroupBox* Frame3 = nullptr;
@@ -73,16 +83,11 @@ public:
     std::array<QAction*, 5> About{};
     QAction* qe = nullptr;
 
+    // Set by a mouse press on Select that took the focus from the open
+    // directory list, so the click does not open it again.
     bool SelectToggleGuard = false;
-    bool Activated = false;
+    bool Activated = false; // the first activation listed the directory
 
-protected:
-    bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void createControls();
     void createMenus();
     void createFreeze();

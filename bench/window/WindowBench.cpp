@@ -200,7 +200,8 @@ WindowFigures timeWindow(const QByteArray& path, std::int64_t count, bool cold) 
     bench::prepareCaches(cold, path);
     figures.listing = bench::seconds([&] {
         window = std::make_unique<Marquent>(systemPlatform());
-        watch = std::make_unique<PaintWatch>(*window->ListPlus1);
+        watch = std::make_unique<PaintWatch>(
+            *window->centralWidget()->findChild<ListPlus*>(QStringLiteral("ListPlus1")));
         window->show();
         runEventsUntil([&] { return listed(kOldPrefix); });
     });
@@ -213,7 +214,9 @@ WindowFigures timeWindow(const QByteArray& path, std::int64_t count, bool cold) 
     };
     const auto clicked = std::chrono::steady_clock::now();
     figures.renaming = bench::seconds([&] {
-        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QTest::mouseClick(
+            window->centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1")),
+            Qt::LeftButton);
         runEventsUntil([&] { return listed(kNewPrefix); });
     });
     figures.run = std::chrono::duration<double>(lastProgress - clicked).count();

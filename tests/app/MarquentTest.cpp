@@ -13,6 +13,7 @@
 #include "scrollbar/RealvScroll.h"
 #include "support/Deadline.h"
 #include "support/FaultyPlatform.h"
+#include "support/MarquentInternals.h"
 #include "support/Pictures.h"
 #include "support/RecordingUi.h"
 #include "support/SpecialFiles.h"
@@ -69,9 +70,9 @@ protected:
     }
     // A real click on the line at display position, through the list's surface.
     void clickLine(std::int32_t position, bool twice = false) {
-        QWidget* surface = window->ListPlus1->surface();
-        const QPoint at(300, 18 + window->ListPlus1->RowHeight() * position +
-                                 window->ListPlus1->RowHeight() / 2);
+        QWidget* surface = ListPlus1()->surface();
+        const QPoint at(300,
+                        18 + ListPlus1()->RowHeight() * position + ListPlus1()->RowHeight() / 2);
         QTest::mouseClick(surface, Qt::LeftButton, {}, at);
         if (twice)
             QTest::mouseDClick(surface, Qt::LeftButton, {}, at);
@@ -84,7 +85,7 @@ protected:
     }
     // Where the new name of the line at slot is drawn.
     QRect newNameAt(int slot) const {
-        const ListPlus* list = window->ListPlus1;
+        const ListPlus* list = ListPlus1();
         const int left = list->columns().ColumnLeft[4];
         return QRect(left, 18 + slot * list->RowHeight(), list->columns().ColumnLeft[5] - left - 10,
                      list->RowHeight());
@@ -92,7 +93,7 @@ protected:
     // The tooltip over the new name at slot, as it reads: Qt takes a text
     // that looks like markup for markup.
     QString toolTipAt(int slot) const {
-        QWidget* surface = window->ListPlus1->surface();
+        QWidget* surface = ListPlus1()->surface();
         const QPoint at = newNameAt(slot).center();
         QHelpEvent help(QEvent::ToolTip, at, surface->mapToGlobal(at));
         QApplication::sendEvent(surface, &help);
@@ -106,6 +107,45 @@ protected:
         EXPECT_TRUE(found) << name;
         return found;
     }
+    // The window's own controls by their object names, looked for in its
+    // central area: the save dialog, also the window's child, reuses some.
+    template <typename T> T* control(const QString& name) const {
+        T* found = window->centralWidget()->findChild<T*>(name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    }
+    QAction* action(const QString& name) const {
+        auto* found = window->findChild<QAction*>(name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    }
+    static QString indexed(const char* name, int index) {
+        return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    }
+    QGroupBox* Frame1() const { return control<QGroupBox>(QStringLiteral("Frame1")); }
+    QGroupBox* Frame2() const { return control<QGroupBox>(QStringLiteral("Frame2")); }
+    QGroupBox* Attributes() const { return control<QGroupBox>(QStringLiteral("Attributes")); }
+    QLineEdit* Dr() const { return control<QLineEdit>(QStringLiteral("Dr")); }
+    QComboBox* Combo1() const { return control<QComboBox>(QStringLiteral("Combo1")); }
+    DirectoryList* dirList() const { return control<DirectoryList>(QStringLiteral("dirList")); }
+    ListPlus* ListPlus1() const { return control<ListPlus>(QStringLiteral("ListPlus1")); }
+    QComboBox* Text1() const { return control<QComboBox>(QStringLiteral("Text1")); }
+    QComboBox* Text2() const { return control<QComboBox>(QStringLiteral("Text2")); }
+    QComboBox* Text3() const { return control<QComboBox>(QStringLiteral("Text3")); }
+    QComboBox* Zeros() const { return control<QComboBox>(QStringLiteral("Zeros")); }
+    QLineEdit* R1(int i) const { return control<QLineEdit>(indexed("R1", i)); }
+    QCheckBox* CheckN0() const { return control<QCheckBox>(QStringLiteral("CheckN(0)")); }
+    QCheckBox* Check1(int i) const { return control<QCheckBox>(indexed("Check1", i)); }
+    QPushButton* Command1() const { return control<QPushButton>(QStringLiteral("Command1")); }
+    QPushButton* Command2() const { return control<QPushButton>(QStringLiteral("Command2")); }
+    QPushButton* Command3() const { return control<QPushButton>(QStringLiteral("Command3")); }
+    QPushButton* Command4() const { return control<QPushButton>(QStringLiteral("Command4")); }
+    QLabel* CMDr() const { return control<QLabel>(QStringLiteral("CMDr")); }
+    QAction* Undo_Rename() const { return action(QStringLiteral("Undo_Rename")); }
+    QAction* DeleteFileMenu() const { return action(QStringLiteral("DeleteFileMenu")); }
+    QAction* SaveSc() const { return action(QStringLiteral("SaveSc")); }
+    QAction* FindInFile(int i) const { return action(indexed("FindInFile", i)); }
+    QAction* About(int i) const { return action(indexed("About", i)); }
 };
 
 struct ControlRow {
@@ -159,16 +199,16 @@ TEST_F(MarquentTest, ControlsStandWhereTheWindowDefinitionPutsThem) {
         }
     }
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vellicor 7.02 : lndustrial Version"));
-    EXPECT_EQ(window->Combo1->count(), 12);
-    EXPECT_EQ(window->Text1->itemText(5), QStringLiteral("Same"));
-    EXPECT_EQ(window->Text3->currentText(), QStringLiteral("Filecopy Sourcefiles$ ") +
-                                                QDir::tempPath() + QStringLiteral("/Destnames$"));
-    EXPECT_FALSE(window->Undo_Rename->isEnabled());
-    EXPECT_FALSE(window->DeleteFileMenu->isVisible());
-    EXPECT_EQ(window->Undo_Rename->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_FALSE(window->About[0]->isEnabled());
-    EXPECT_TRUE(window->About[1]->isSeparator());
-    EXPECT_EQ(window->R1[0]->maxLength(), 20);
+    EXPECT_EQ(Combo1()->count(), 12);
+    EXPECT_EQ(Text1()->itemText(5), QStringLiteral("Same"));
+    EXPECT_EQ(Text3()->currentText(), QStringLiteral("Filecopy Sourcefiles$ ") + QDir::tempPath() +
+                                          QStringLiteral("/Destnames$"));
+    EXPECT_FALSE(Undo_Rename()->isEnabled());
+    EXPECT_FALSE(DeleteFileMenu()->isVisible());
+    EXPECT_EQ(Undo_Rename()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_FALSE(About(0)->isEnabled());
+    EXPECT_TRUE(About(1)->isSeparator());
+    EXPECT_EQ(R1(0)->maxLength(), 20);
 }
 
 TEST_F(MarquentTest, StartUpNamesTheColumnsAndTheFirstActivationLists) {
@@ -177,12 +217,12 @@ TEST_F(MarquentTest, StartUpNamesTheColumnsAndTheFirstActivationLists) {
     EXPECT_EQ(window->list().caption(4), QStringLiteral("New Filenames"));
     EXPECT_EQ(window->list().sortType(5), 4);
     EXPECT_EQ(window->list().sortType(1), 3);
-    EXPECT_EQ(window->Dr->text(), dir.path());
+    EXPECT_EQ(Dr()->text(), dir.path());
     EXPECT_EQ(window->workbench().LastIndex(), -1); // nothing listed before activation
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_TRUE(window->Activated);
+    EXPECT_TRUE(MarquentInternals::activated(*window));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("a.txt")});
     EXPECT_EQ(*window->list().DesName(0), QStringLiteral("New_Filename_1.txt"));
 }
@@ -191,35 +231,35 @@ TEST_F(MarquentTest, TypeBoxSetsTheFilterOnChoiceAndOnEnter) {
     dir.touch("a.jpg");
     dir.touch("b.txt");
     open();
-    window->Combo1->setEditText(QStringLiteral("*.jp"));
-    window->Combo1->setFocus();
+    Combo1()->setEditText(QStringLiteral("*.jp"));
+    Combo1()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(window->workbench().typeFilter(), QStringLiteral("JP"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("a.jpg")});
-    window->Combo1->setCurrentIndex(window->Combo1->findText(QStringLiteral("*.*")));
-    emit window->Combo1->activated(window->Combo1->currentIndex());
+    Combo1()->setCurrentIndex(Combo1()->findText(QStringLiteral("*.*")));
+    emit Combo1()->activated(Combo1()->currentIndex());
     EXPECT_EQ(window->workbench().typeFilter(), QStringLiteral("*"));
     EXPECT_EQ(listed().size(), 2);
 }
 
 TEST_F(MarquentTest, SelectTogglesTheDirectoryListAndDisablesUndo) {
     open();
-    window->Undo_Rename->setEnabled(true);
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
-    EXPECT_TRUE(window->dirList->isVisible());
-    EXPECT_FALSE(window->Undo_Rename->isEnabled());
+    Undo_Rename()->setEnabled(true);
+    QTest::mouseClick(Command4(), Qt::LeftButton);
+    EXPECT_TRUE(dirList()->isVisible());
+    EXPECT_FALSE(Undo_Rename()->isEnabled());
     // The press on "Select" takes the focus from the open list, which closes
     // it; the click must not open it again.
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
-    EXPECT_FALSE(window->dirList->isVisible());
-    EXPECT_FALSE(window->SelectToggleGuard);
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
-    EXPECT_TRUE(window->dirList->isVisible());
+    QTest::mouseClick(Command4(), Qt::LeftButton);
+    EXPECT_FALSE(dirList()->isVisible());
+    EXPECT_FALSE(MarquentInternals::selectToggleGuard(*window));
+    QTest::mouseClick(Command4(), Qt::LeftButton);
+    EXPECT_TRUE(dirList()->isVisible());
     // Closed by a click elsewhere, the list opens again at the next press.
-    QTest::mouseClick(window->R1[0], Qt::LeftButton);
-    ASSERT_FALSE(window->dirList->isVisible());
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
-    EXPECT_TRUE(window->dirList->isVisible());
+    QTest::mouseClick(R1(0), Qt::LeftButton);
+    ASSERT_FALSE(dirList()->isVisible());
+    QTest::mouseClick(Command4(), Qt::LeftButton);
+    EXPECT_TRUE(dirList()->isVisible());
 }
 
 TEST_F(MarquentTest, DirectoryChangeListsTheNewDirectoryOrSaysItCannot) {
@@ -228,9 +268,9 @@ TEST_F(MarquentTest, DirectoryChangeListsTheNewDirectoryOrSaysItCannot) {
     dir.touch("sub/inner.txt");
     dir.touch("top.txt");
     open();
-    window->Undo_Rename->setEnabled(true);
+    Undo_Rename()->setEnabled(true);
     const QString sub = dir.path() + QStringLiteral("/sub");
-    DirectoryList* list = window->dirList;
+    DirectoryList* list = dirList();
     const auto rowOf = [&](const QString& path) {
         for (int row = 0; row < list->count(); ++row)
             if (list->pathAt(row) == path)
@@ -239,13 +279,13 @@ TEST_F(MarquentTest, DirectoryChangeListsTheNewDirectoryOrSaysItCannot) {
     };
     ASSERT_GE(rowOf(sub), 0);
     emit list->directoryClicked(sub);
-    EXPECT_EQ(window->Dr->text(), sub);
+    EXPECT_EQ(Dr()->text(), sub);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("inner.txt")});
-    EXPECT_FALSE(window->Undo_Rename->isEnabled());
+    EXPECT_FALSE(Undo_Rename()->isEnabled());
 
     const QString locked = sub + QStringLiteral("/locked");
     platform.failOn(FaultyPlatform::Op::ChangeDirectory, locked, PlatformError::fromErrno(EACCES));
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    QTest::mouseClick(Command4(), Qt::LeftButton);
     ASSERT_TRUE(list->isVisible());
     const QListWidgetItem* lockedEntry = list->item(rowOf(locked));
     ASSERT_TRUE(lockedEntry);
@@ -253,7 +293,7 @@ TEST_F(MarquentTest, DirectoryChangeListsTheNewDirectoryOrSaysItCannot) {
                       list->visualItemRect(lockedEntry).center());
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral(
                                "You don't currently have permission to access this folder...")});
-    EXPECT_EQ(window->Dr->text(), sub);
+    EXPECT_EQ(Dr()->text(), sub);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("inner.txt")});
     // The highlight shows the folder still listed, not the one refused.
     EXPECT_EQ(list->currentRow(), rowOf(sub));
@@ -268,8 +308,8 @@ TEST_F(MarquentTest, ADoubleClickOrEnterEntersTheDirectoryItNames) {
     dir.makeDir("b");
     dir.makeDir("b/b1");
     open();
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
-    DirectoryList* list = window->dirList;
+    QTest::mouseClick(Command4(), Qt::LeftButton);
+    DirectoryList* list = dirList();
     const QString b = dir.path() + QStringLiteral("/b");
     int row = -1;
     for (int r = 0; r < list->count(); ++r)
@@ -280,15 +320,15 @@ TEST_F(MarquentTest, ADoubleClickOrEnterEntersTheDirectoryItNames) {
     ASSERT_EQ(list->pathAt(row), b + QStringLiteral("/b1"));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(window->Dr->text(), b);
+    EXPECT_EQ(Dr()->text(), b);
 
     // From the keyboard: the arrows pick an entry, Enter enters it.
     ASSERT_TRUE(list->hasFocus());
     QTest::keyClick(list, Qt::Key_Up);
     ASSERT_EQ(list->pathAt(list->currentRow()), dir.path());
-    EXPECT_EQ(window->Dr->text(), b);
+    EXPECT_EQ(Dr()->text(), b);
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(window->Dr->text(), dir.path());
+    EXPECT_EQ(Dr()->text(), dir.path());
 }
 
 TEST_F(MarquentTest, ResizeKeepsTheMinimumAndMovesTheLowerControls) {
@@ -296,11 +336,11 @@ TEST_F(MarquentTest, ResizeKeepsTheMinimumAndMovesTheLowerControls) {
     window->resize(1000, 600);
     QApplication::processEvents();
     const QSize inner = window->centralWidget()->size();
-    EXPECT_EQ(window->ListPlus1->size(), QSize(inner.width() - 10, inner.height() - 190));
-    EXPECT_EQ(window->Command1->pos(), QPoint(inner.width() - 104, inner.height() - 45));
-    EXPECT_EQ(window->Frame2->pos(), QPoint(6, inner.height() - 50));
-    EXPECT_EQ(window->Frame1->pos(), QPoint(6, inner.height() - 135));
-    EXPECT_EQ(window->Attributes->pos(), QPoint(690, inner.height() - 135));
+    EXPECT_EQ(ListPlus1()->size(), QSize(inner.width() - 10, inner.height() - 190));
+    EXPECT_EQ(Command1()->pos(), QPoint(inner.width() - 104, inner.height() - 45));
+    EXPECT_EQ(Frame2()->pos(), QPoint(6, inner.height() - 50));
+    EXPECT_EQ(Frame1()->pos(), QPoint(6, inner.height() - 135));
+    EXPECT_EQ(Attributes()->pos(), QPoint(690, inner.height() - 135));
     window->resize(500, 600);
     QApplication::processEvents();
     EXPECT_EQ(window->frameGeometry().width(), 810);
@@ -308,15 +348,15 @@ TEST_F(MarquentTest, ResizeKeepsTheMinimumAndMovesTheLowerControls) {
 
 TEST_F(MarquentTest, NormalAndTheOtherAttributesExcludeEachOther) {
     open();
-    window->CheckN0->setChecked(true);
-    QTest::mouseClick(window->Check1[2], Qt::LeftButton);
-    EXPECT_TRUE(window->Check1[2]->isChecked());
-    EXPECT_FALSE(window->CheckN0->isChecked());
-    window->Check1[1]->setChecked(true);
-    QTest::mouseClick(window->CheckN0, Qt::LeftButton);
-    EXPECT_TRUE(window->CheckN0->isChecked());
-    EXPECT_FALSE(window->Check1[1]->isChecked());
-    EXPECT_FALSE(window->Check1[2]->isChecked());
+    CheckN0()->setChecked(true);
+    QTest::mouseClick(Check1(2), Qt::LeftButton);
+    EXPECT_TRUE(Check1(2)->isChecked());
+    EXPECT_FALSE(CheckN0()->isChecked());
+    Check1(1)->setChecked(true);
+    QTest::mouseClick(CheckN0(), Qt::LeftButton);
+    EXPECT_TRUE(CheckN0()->isChecked());
+    EXPECT_FALSE(Check1(1)->isChecked());
+    EXPECT_FALSE(Check1(2)->isChecked());
 }
 
 TEST_F(MarquentTest, KeyFiltersDiscardForbiddenCharactersTypedIntoTheFocusedBox) {
@@ -330,38 +370,38 @@ TEST_F(MarquentTest, KeyFiltersDiscardForbiddenCharactersTypedIntoTheFocusedBox)
     const QString forbidden = QStringLiteral("a|b/c*d:e?f<g>h\"i\\j");
     // The pattern box takes "<" and ">" as a token's brackets alone, "|"
     // only inside one.
-    window->Text1->setEditText(QString());
-    typeInto(window->Text1, forbidden + QStringLiteral(">k<l<m|n"));
-    EXPECT_EQ(window->Text1->currentText(), QStringLiteral("abcdef<g>hijk<lm|n"));
-    for (QLineEdit* box : window->R1) {
+    Text1()->setEditText(QString());
+    typeInto(Text1(), forbidden + QStringLiteral(">k<l<m|n"));
+    EXPECT_EQ(Text1()->currentText(), QStringLiteral("abcdef<g>hijk<lm|n"));
+    for (QLineEdit* box : {R1(0), R1(1)}) {
         typeInto(box, forbidden);
         EXPECT_EQ(box->text(), QStringLiteral("abcdefghij"));
     }
-    typeInto(window->Text2, QStringLiteral("x"));
-    EXPECT_EQ(window->Text2->currentText(), QStringLiteral(".???"));
-    window->Text2->setCurrentIndex(window->Text2->findText(QStringLiteral(".jpg")));
-    typeInto(window->Text2, QStringLiteral("e/?"));
-    EXPECT_EQ(window->Text2->currentText(), QStringLiteral(".jpge"));
-    typeInto(window->Dr, QStringLiteral("typed"));
-    EXPECT_EQ(window->Dr->text(), dir.path());
+    typeInto(Text2(), QStringLiteral("x"));
+    EXPECT_EQ(Text2()->currentText(), QStringLiteral(".???"));
+    Text2()->setCurrentIndex(Text2()->findText(QStringLiteral(".jpg")));
+    typeInto(Text2(), QStringLiteral("e/?"));
+    EXPECT_EQ(Text2()->currentText(), QStringLiteral(".jpge"));
+    typeInto(Dr(), QStringLiteral("typed"));
+    EXPECT_EQ(Dr()->text(), dir.path());
 }
 
 TEST_F(MarquentTest, TypingAnItemsTextAndEnterOrLeavingChoosesNothingOnlyTheListDoes) {
     dir.touch("a.txt");
     open();
     ASSERT_EQ(*window->list().DesName(0), QStringLiteral("New_Filename_1.txt"));
-    for (QComboBox* box : {window->Text1, window->Text2, window->Zeros}) {
+    for (QComboBox* box : {Text1(), Text2(), Zeros()}) {
         QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), box);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), box->itemText(box == window->Text1 ? 5 : 1));
+        QTest::keyClicks(QApplication::focusWidget(), box->itemText(box == Text1() ? 5 : 1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    EXPECT_EQ(window->Text1->currentText(), QStringLiteral("Same"));
+    EXPECT_EQ(Text1()->currentText(), QStringLiteral("Same"));
     EXPECT_EQ(*window->list().DesName(0), QStringLiteral("New_Filename_1.txt"));
-    window->Text1->setCurrentIndex(5);
-    emit window->Text1->activated(5);
-    EXPECT_EQ(window->Text1->currentText(), QString());
+    Text1()->setCurrentIndex(5);
+    emit Text1()->activated(5);
+    EXPECT_EQ(Text1()->currentText(), QString());
     EXPECT_EQ(*window->list().DesName(0), QStringLiteral("a.txt"));
 }
 
@@ -460,16 +500,16 @@ TEST_F(MarquentTest, ARunDisablesWhatWouldStartAnotherOperationUntilItEnds) {
     for (int i = 0; i < 45; ++i)
         dir.touch("f" + QByteArray::number(i) + ".txt");
     open();
-    std::vector<QObject*> frozen{window->Dr,
-                                 window->Command4,
-                                 window->Undo_Rename,
-                                 window->Command1,
-                                 window->Combo1,
-                                 window->FindInFile[1],
-                                 window->Command3,
-                                 window->SaveSc,
-                                 window->ListPlus1->SortButton(3),
-                                 window->ListPlus1->CalanderForm2()};
+    std::vector<QObject*> frozen{Dr(),
+                                 Command4(),
+                                 Undo_Rename(),
+                                 Command1(),
+                                 Combo1(),
+                                 FindInFile(1),
+                                 Command3(),
+                                 SaveSc(),
+                                 ListPlus1()->SortButton(3),
+                                 ListPlus1()->CalanderForm2()};
     const auto enabled = [&] {
         QList<bool> states;
         for (QObject* control : frozen)
@@ -480,11 +520,11 @@ TEST_F(MarquentTest, ARunDisablesWhatWouldStartAnotherOperationUntilItEnds) {
     bool scrollable = true;
     ui.duringEvents = [&](int) {
         during << enabled();
-        scrollable = scrollable && window->ListPlus1->sBar()->isEnabled();
+        scrollable = scrollable && ListPlus1()->sBar()->isEnabled();
         // A directory picked now waits: the run and the listing stay here.
-        emit window->dirList->directoryClicked(dir.path() + QStringLiteral("/other"));
+        emit dirList()->directoryClicked(dir.path() + QStringLiteral("/other"));
     };
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(Command1(), Qt::LeftButton);
     ui.duringEvents = nullptr;
     ASSERT_FALSE(during.isEmpty());
     for (const QList<bool>& states : during)
@@ -492,7 +532,7 @@ TEST_F(MarquentTest, ARunDisablesWhatWouldStartAnotherOperationUntilItEnds) {
     EXPECT_TRUE(scrollable);
     EXPECT_EQ(enabled(), QList<bool>(qsizetype(frozen.size()), true));
     EXPECT_EQ(platform.currentDirectory(), dir.path());
-    EXPECT_EQ(window->Dr->text(), dir.path());
+    EXPECT_EQ(Dr()->text(), dir.path());
     EXPECT_EQ(dir.names().size(), 46);
     EXPECT_TRUE(dir.exists("New_Filename_01.txt"));
 }
@@ -506,28 +546,28 @@ TEST_F(MarquentTest, AClickOnAnInactiveWindowLeavesTheFocusOffTheCommandBox) {
     elsewhere.show();
     QApplication::setActiveWindow(&elsewhere);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(Command1(), Qt::LeftButton);
     ASSERT_TRUE(dir.exists("New_Filename_1.txt"));
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_EQ(QApplication::focusWidget(), window->ListPlus1->surface());
+    EXPECT_EQ(QApplication::focusWidget(), ListPlus1()->surface());
 }
 
 TEST_F(MarquentTest, TheProgressCaptionKeepsTheButtonTextColour) {
     open();
     // Pixels as dark as button text, not the pale grey of disabled text.
     const auto darkPixels = [this] {
-        const QImage image = window->Command1->grab().toImage();
+        const QImage image = Command1()->grab().toImage();
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 n += qGray(image.pixel(x, y)) < 80;
         return n;
     };
-    window->Command1->setText(QStringLiteral("20\nRenamed"));
+    Command1()->setText(QStringLiteral("20\nRenamed"));
     const int enabled = darkPixels();
     ASSERT_GT(enabled, 0);
-    window->Command1->setEnabled(false);
+    Command1()->setEnabled(false);
     EXPECT_GE(darkPixels(), enabled * 9 / 10);
 }
 
@@ -544,7 +584,7 @@ TEST_F(MarquentTest, TheContentSearchPromptWrapsToFitASmallScreen) {
             QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
         }
     });
-    window->FindInFile[1]->trigger();
+    FindInFile(1)->trigger();
     EXPECT_GT(shown.width(), 0);
     EXPECT_LE(shown.width(), 1024);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("a.txt")}) << "cancelled: nothing changed";
@@ -557,8 +597,8 @@ TEST_F(MarquentTest, AMessageShowsATokenAsWritten) {
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->Text1->setEditText(QStringLiteral("<Title>"));
-    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    Text1()->setEditText(QStringLiteral("<Title>"));
+    QTest::mouseClick(Command2(), Qt::LeftButton);
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
     QTimer poll;
@@ -570,7 +610,7 @@ TEST_F(MarquentTest, AMessageShowsATokenAsWritten) {
         }
     });
     poll.start(10);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(Command1(), Qt::LeftButton);
     EXPECT_EQ(shown, QStringLiteral("1 file left out: no title in this file (<Title>)."));
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(dir.names(), QList<QByteArray>{"note.txt"});
@@ -580,40 +620,40 @@ TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
     dir.touch("b.txt", "b");
     dir.touch("a.txt", "a");
     open();
-    window->Text1->setEditText(QString());
-    QTest::mouseClick(window->Text1, Qt::LeftButton);
+    Text1()->setEditText(QString());
+    QTest::mouseClick(Text1(), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Holiday #"));
-    QTest::mouseClick(window->Command2, Qt::LeftButton);
-    QTest::mouseClick(window->Check1[1], Qt::LeftButton);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(Command2(), Qt::LeftButton);
+    QTest::mouseClick(Check1(1), Qt::LeftButton);
+    QTest::mouseClick(Command1(), Qt::LeftButton);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"Holiday 1.txt", "Holiday 2.txt"}));
     for (const QByteArray& name : dir.names())
         EXPECT_EQ(*platform.attributes(here, QString::fromUtf8(name)), FileAttribute::ReadOnly);
-    EXPECT_EQ(window->Command1->text(), QStringLiteral("Start Renaming"));
-    EXPECT_TRUE(window->Command1->isEnabled());
-    EXPECT_TRUE(window->Undo_Rename->isEnabled());
+    EXPECT_EQ(Command1()->text(), QStringLiteral("Start Renaming"));
+    EXPECT_TRUE(Command1()->isEnabled());
+    EXPECT_TRUE(Undo_Rename()->isEnabled());
     // The focus the disabled button gave up is not in a box that keys
     // would overwrite, and Ctrl+Z is the menu's.
-    const QString command = window->Text3->currentText();
+    const QString command = Text3()->currentText();
     ASSERT_TRUE(QApplication::focusWidget());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
-    EXPECT_EQ(window->Text3->currentText(), command);
+    EXPECT_EQ(Text3()->currentText(), command);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
     EXPECT_EQ(dir.read("a.txt"), "a");
-    EXPECT_FALSE(window->Undo_Rename->isEnabled());
+    EXPECT_FALSE(Undo_Rename()->isEnabled());
 
     // Also from inside a text box that has its own undo.
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(Command1(), Qt::LeftButton);
     ASSERT_EQ(dir.names(), (QList<QByteArray>{"Holiday 1.txt", "Holiday 2.txt"}));
-    QTest::mouseClick(window->Text3, Qt::LeftButton);
+    QTest::mouseClick(Text3(), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" typed"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
-    EXPECT_EQ(window->Text3->currentText(), command + QStringLiteral(" typed"));
+    EXPECT_EQ(Text3()->currentText(), command + QStringLiteral(" typed"));
     // With nothing to undo, the box undoes its own text again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->Text3->currentText(), command);
+    EXPECT_EQ(Text3()->currentText(), command);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.busyDepth, 0);
 }
@@ -624,13 +664,13 @@ TEST_F(MarquentTest, AContestedNameShowsInTheConflictColourWithItsReason) {
     dir.touch("a.txt");
     dir.touch("b.txt");
     open();
-    window->Text1->setEditText(QStringLiteral("Holiday"));
-    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    Text1()->setEditText(QStringLiteral("Holiday"));
+    QTest::mouseClick(Command2(), Qt::LeftButton);
     const QString caption = QStringLiteral("Vellicor 7.02 : lndustrial Version");
     EXPECT_EQ(window->windowTitle(),
               caption + QStringLiteral(" - 1 of 2 new names cannot be given"));
 
-    QWidget* surface = window->ListPlus1->surface();
+    QWidget* surface = ListPlus1()->surface();
     const QImage picture = surface->grab().toImage();
     EXPECT_GT(ink(picture, newNameAt(0), Ink::Green), 0);
     EXPECT_EQ(ink(picture, newNameAt(0), Ink::Red), 0);
@@ -641,8 +681,8 @@ TEST_F(MarquentTest, AContestedNameShowsInTheConflictColourWithItsReason) {
     // An unmarked row keeps the list's own tooltip.
     EXPECT_EQ(toolTipAt(0), QStringLiteral("Double click to open file..."));
 
-    window->Text1->setEditText(QStringLiteral("Holiday #"));
-    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    Text1()->setEditText(QStringLiteral("Holiday #"));
+    QTest::mouseClick(Command2(), Qt::LeftButton);
     EXPECT_EQ(window->windowTitle(), caption);
     EXPECT_EQ(ink(surface->grab().toImage(), newNameAt(1), Ink::Red), 0);
 }
@@ -650,7 +690,7 @@ TEST_F(MarquentTest, AContestedNameShowsInTheConflictColourWithItsReason) {
 // The pattern box's tooltip names every token, as it reads on screen.
 TEST_F(MarquentTest, ThePatternBoxTooltipNamesEveryToken) {
     window = std::make_unique<Marquent>(platform, &ui);
-    const QString tip = window->Text1->toolTip();
+    const QString tip = Text1()->toolTip();
     const QString shown =
         Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
     for (const char* token :
@@ -665,12 +705,12 @@ TEST_F(MarquentTest, ThePatternBoxTooltipNamesEveryToken) {
 TEST_F(MarquentTest, ANameThatKeepsATokenIsMarkedWithTheToken) {
     dir.touch("note.txt", "no tags\n");
     open();
-    window->Text1->setEditText(QStringLiteral("<Title>"));
-    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    Text1()->setEditText(QStringLiteral("<Title>"));
+    QTest::mouseClick(Command2(), Qt::LeftButton);
     EXPECT_EQ(
         window->windowTitle(),
         QStringLiteral("Vellicor 7.02 : lndustrial Version - 1 of 1 new names cannot be given"));
-    EXPECT_GT(ink(window->ListPlus1->surface()->grab().toImage(), newNameAt(0), Ink::Red), 0);
+    EXPECT_GT(ink(ListPlus1()->surface()->grab().toImage(), newNameAt(0), Ink::Red), 0);
     EXPECT_EQ(toolTipAt(0), QStringLiteral("No title in this file (<Title>)"));
 }
 
@@ -680,13 +720,13 @@ TEST_F(MarquentTest, TheDirectoryBoxFollowsAFolderMovedMeanwhile) {
     dir.makeDir("before");
     ASSERT_EQ(::chdir("before"), 0);
     open();
-    EXPECT_EQ(window->Dr->text(), dir.path() + QStringLiteral("/before"));
+    EXPECT_EQ(Dr()->text(), dir.path() + QStringLiteral("/before"));
     ASSERT_EQ(::rename((dir.nativePath() + "/before").constData(),
                        (dir.nativePath() + "/after").constData()),
               0);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(window.get(), &activate);
-    EXPECT_EQ(window->Dr->text(), dir.path() + QStringLiteral("/after"));
+    EXPECT_EQ(Dr()->text(), dir.path() + QStringLiteral("/after"));
     ASSERT_EQ(::chdir(dir.nativePath().constData()), 0);
 }
 
@@ -710,18 +750,18 @@ TEST_F(MarquentTest, ARunCutShortIsOfferedAtStartAndOnEnteringItsDirectory) {
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].contains(QStringLiteral(": 1 of 2 files carry their new names")))
         << ui.messages[0].toStdString();
-    EXPECT_TRUE(window->Undo_Rename->isEnabled());
+    EXPECT_TRUE(Undo_Rename()->isEnabled());
 
-    emit window->dirList->directoryClicked(dir.path() + QStringLiteral("/sub"));
-    EXPECT_FALSE(window->Undo_Rename->isEnabled());
-    emit window->dirList->directoryClicked(dir.path());
+    emit dirList()->directoryClicked(dir.path() + QStringLiteral("/sub"));
+    EXPECT_FALSE(Undo_Rename()->isEnabled());
+    emit dirList()->directoryClicked(dir.path());
     EXPECT_EQ(ui.messages.size(), 2);
-    EXPECT_TRUE(window->Undo_Rename->isEnabled());
+    EXPECT_TRUE(Undo_Rename()->isEnabled());
 
-    window->Undo_Rename->trigger();
+    Undo_Rename()->trigger();
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.md", "b.md", "sub"}));
     EXPECT_EQ(dir.read("a.md"), "a");
-    EXPECT_FALSE(window->Undo_Rename->isEnabled());
+    EXPECT_FALSE(Undo_Rename()->isEnabled());
     EXPECT_EQ(readJournal(record.identity).state, StoredJournal::State::None);
     ASSERT_EQ(ui.messages.size(), 3);
     EXPECT_EQ(ui.messages[2], QStringLiteral("Undo Renaming gave 1 file its former name again."));
@@ -732,18 +772,18 @@ TEST_F(MarquentTest, OnlyAClickOnARowAimsDeleteAndEveryOtherClickDisarmsIt) {
     for (const char* name : {"inner1.txt", "inner2.jpg", "inner3.txt"})
         dir.touch(name, name);
     open();
-    ListPlus* list = window->ListPlus1;
+    ListPlus* list = ListPlus1();
     QWidget* surface = list->surface();
     const auto pressDel = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete); };
     const auto armedFor = [&](const char* name) {
         clickLine(positionOf(QLatin1String(name)));
-        EXPECT_TRUE(window->DeleteFileMenu->isVisible());
-        EXPECT_EQ(window->DeleteFileMenu->text(),
+        EXPECT_TRUE(DeleteFileMenu()->isVisible());
+        EXPECT_EQ(DeleteFileMenu()->text(),
                   QStringLiteral("Delete ' ") + QLatin1String(name) + QStringLiteral(" '..."));
         EXPECT_TRUE(list->model().currentShown());
     };
     const auto disarmed = [&](const char* after) {
-        EXPECT_FALSE(window->DeleteFileMenu->isVisible()) << after;
+        EXPECT_FALSE(DeleteFileMenu()->isVisible()) << after;
         EXPECT_FALSE(list->model().currentShown()) << after << ": no row marked either";
         pressDel();
         EXPECT_EQ(dir.names().size(), 3) << after;
@@ -776,7 +816,7 @@ TEST_F(MarquentTest, OnlyAClickOnARowAimsDeleteAndEveryOtherClickDisarmsIt) {
     disarmed("the end of a border drag");
 
     armedFor("inner2.jpg");
-    window->Combo1->setFocus();
+    Combo1()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     disarmed("a new listing");
 
@@ -788,13 +828,13 @@ TEST_F(MarquentTest, OnlyAClickOnARowAimsDeleteAndEveryOtherClickDisarmsIt) {
     EXPECT_EQ(home.content("inner2.jpg"), "inner2.jpg");
     EXPECT_TRUE(home.record("inner2.jpg").contains("\nPath=" + dir.nativePath() + "/inner2.jpg\n"));
     EXPECT_TRUE(ui.questions.isEmpty());
-    EXPECT_FALSE(window->DeleteFileMenu->isVisible());
+    EXPECT_FALSE(DeleteFileMenu()->isVisible());
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("inner1.txt"), QStringLiteral("inner3.txt")}));
 
     platform.failOn(FaultyPlatform::Op::Trash, QStringLiteral("inner1.txt"),
                     PlatformError::other(EACCES));
     clickLine(positionOf(QStringLiteral("inner1.txt")));
-    window->DeleteFileMenu->trigger();
+    DeleteFileMenu()->trigger();
     EXPECT_EQ(ui.messages,
               QStringList{QStringLiteral("Could not Delete inner1.txt, Change Admin Settings")});
 }
@@ -808,16 +848,16 @@ TEST_F(MarquentTest, DeleteStillWorksAfterARunAndItsUndo) {
     bool enabledDuringTheRun = true;
     ui.duringEvents = [&](int) {
         clickLine(0);
-        enabledDuringTheRun = window->DeleteFileMenu->isEnabled();
+        enabledDuringTheRun = DeleteFileMenu()->isEnabled();
     };
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(Command1(), Qt::LeftButton);
     ui.duringEvents = nullptr;
     EXPECT_FALSE(enabledDuringTheRun);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.txt"}));
     clickLine(positionOf(QStringLiteral("b.txt")));
-    EXPECT_TRUE(window->DeleteFileMenu->isVisible());
-    EXPECT_TRUE(window->DeleteFileMenu->isEnabled());
+    EXPECT_TRUE(DeleteFileMenu()->isVisible());
+    EXPECT_TRUE(DeleteFileMenu()->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt"}));
 }
@@ -828,8 +868,8 @@ TEST_F(MarquentTest, ADirectoryChangeDisarmsDeleteInBothDirectories) {
     dir.touch("other/same.txt", "elsewhere");
     open();
     clickLine(positionOf(QStringLiteral("same.txt")));
-    emit window->dirList->directoryClicked(dir.path() + QStringLiteral("/other"));
-    window->DeleteFileMenu->trigger();
+    emit dirList()->directoryClicked(dir.path() + QStringLiteral("/other"));
+    DeleteFileMenu()->trigger();
     EXPECT_EQ(dir.read("same.txt"), "clicked");
     EXPECT_EQ(dir.read("other/same.txt"), "elsewhere");
 }
@@ -853,7 +893,7 @@ TEST_F(MarquentTest, DoubleClickOpensPreviewsOrLeavesProgramsAlone) {
         urls << QStringLiteral("file://") + dir.path() + QLatin1Char('/') + QLatin1String(name);
     EXPECT_EQ(platform.shellOpened, urls);
     // A double click below the rows opens nothing, not even the last clicked file.
-    QWidget* surface = window->ListPlus1->surface();
+    QWidget* surface = ListPlus1()->surface();
     const QPoint below(300, surface->height() - 30);
     QTest::mouseClick(surface, Qt::LeftButton, {}, below);
     QTest::mouseDClick(surface, Qt::LeftButton, {}, below);
@@ -912,23 +952,23 @@ TEST_F(MarquentTest, APickedModifiedDateReachesEveryFileAndADirectoryChangeClear
     // Picked by clicks in the calendar; "15 Dec 2021" has eleven characters
     // in the C locales, all of which must arrive.
     const CivilDateTime when{2021, 12, 15, 0, 0, 0};
-    CalanderForm* picker = window->ListPlus1->CalanderForm2();
+    CalanderForm* picker = ListPlus1()->CalanderForm2();
     picker->setText(FormatDate(dateTimeValue({2021, 12, 1, 0, 0, 0})));
     QTest::mouseClick(picker->controls().CalanderButton[0], Qt::LeftButton);
     for (QPushButton* day : picker->controls().Calandera)
         if (day->isEnabled() && day->text() == QStringLiteral("15"))
             QTest::mouseClick(day, Qt::LeftButton);
     const QString picked = FormatDate(dateTimeValue(when));
-    EXPECT_EQ(window->ListPlus1->GetDate2(), picked);
+    EXPECT_EQ(ListPlus1()->GetDate2(), picked);
     EXPECT_EQ(window->list().cellText(FileListModel::Date2Column, 1), picked);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(Command1(), Qt::LeftButton);
     for (const char* name : {"New_Filename_1.txt", "New_Filename_2.txt"})
         EXPECT_EQ(platform.fileTimes(here, QLatin1String(name))->modified.seconds,
                   stampFromLocal(when)->seconds)
             << name;
-    emit window->dirList->directoryClicked(dir.path() + QStringLiteral("/sub"));
-    EXPECT_EQ(window->ListPlus1->GetDate1(), QString());
-    EXPECT_EQ(window->ListPlus1->GetDate2(), QString());
+    emit dirList()->directoryClicked(dir.path() + QStringLiteral("/sub"));
+    EXPECT_EQ(ListPlus1()->GetDate1(), QString());
+    EXPECT_EQ(ListPlus1()->GetDate2(), QString());
 }
 
 // A header date held across a new listing: the column shows it on the rows
@@ -944,10 +984,10 @@ TEST_F(MarquentTest, TheModifiedColumnShowsWhatTheRunSetsRowByRow) {
     open();
     const CivilDateTime when{2021, 12, 15, 0, 0, 0};
     const QString picked = FormatDate(dateTimeValue(when));
-    window->ListPlus1->CalanderForm2()->setText(picked);
+    ListPlus1()->CalanderForm2()->setText(picked);
 
-    window->Combo1->setEditText(QString());
-    QTest::mouseClick(window->Combo1, Qt::LeftButton);
+    Combo1()->setEditText(QString());
+    QTest::mouseClick(Combo1(), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("*.txt"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(listed(), (QStringList{QStringLiteral(".hidden.txt"), QStringLiteral("a.txt"),
@@ -962,9 +1002,9 @@ TEST_F(MarquentTest, TheModifiedColumnShowsWhatTheRunSetsRowByRow) {
     for (const auto& [name, dated] : rows)
         EXPECT_EQ(shown(name), dated ? picked : own) << name;
 
-    window->Text1->setCurrentIndex(window->Text1->findText(QStringLiteral("Same")));
-    emit window->Text1->activated(window->Text1->currentIndex());
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    Text1()->setCurrentIndex(Text1()->findText(QStringLiteral("Same")));
+    emit Text1()->activated(Text1()->currentIndex());
+    QTest::mouseClick(Command1(), Qt::LeftButton);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char(';')).toStdString();
     const std::pair<const char*, std::int64_t> times[] = {{"a.txt", stampFromLocal(when)->seconds},
                                                           {"b.txt", stampFromLocal(when)->seconds},
@@ -984,9 +1024,9 @@ TEST_F(MarquentTest, TheKeyboardAloneOpensAPreviewClosesItAndDeletesAFile) {
         dir.touch(name);
     dir.touch("b.bmp", redBitmap());
     open();
-    window->ListPlus1->setFocus(Qt::TabFocusReason);
+    ListPlus1()->setFocus(Qt::TabFocusReason);
     const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
-    ASSERT_EQ(QApplication::focusWidget(), window->ListPlus1->surface());
+    ASSERT_EQ(QApplication::focusWidget(), ListPlus1()->surface());
     press(Qt::Key_Home);
     while (window->list().GetArrayItem() != positionOf(QStringLiteral("b.bmp")))
         press(Qt::Key_Down);
@@ -1006,16 +1046,16 @@ TEST_F(MarquentTest, TheKeyboardAloneOpensAPreviewClosesItAndDeletesAFile) {
 
     // Enter aimed Delete at b.bmp; a move aims it at nothing until Space.
     window->activateWindow();
-    window->ListPlus1->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QApplication::focusWidget() == window->ListPlus1->surface(); }));
+    ListPlus1()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == ListPlus1()->surface(); }));
     press(Qt::Key_Down);
-    EXPECT_FALSE(window->DeleteFileMenu->isVisible());
+    EXPECT_FALSE(DeleteFileMenu()->isVisible());
     press(Qt::Key_Delete);
     EXPECT_EQ(dir.names().size(), 3);
     press(Qt::Key_Up);
     press(Qt::Key_Space);
-    EXPECT_EQ(window->DeleteFileMenu->text(), QStringLiteral("Delete ' b.bmp '..."));
+    EXPECT_EQ(DeleteFileMenu()->text(), QStringLiteral("Delete ' b.bmp '..."));
     press(Qt::Key_Delete);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "c.txt"}));
 }
@@ -1026,20 +1066,20 @@ TEST_F(MarquentTest, ScreenReadersHearTextBoxesByTheirLabelsAndEveryButtonDescri
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
         return iface ? iface->text(QAccessible::Name) : QString();
     };
-    const CalanderForm* created = window->ListPlus1->CalanderForm1();
-    const CalanderForm* modified = window->ListPlus1->CalanderForm2();
+    const CalanderForm* created = ListPlus1()->CalanderForm1();
+    const CalanderForm* modified = ListPlus1()->CalanderForm2();
     const std::pair<QWidget*, const char*> names[] = {
-        {window->R1[0], "Replace :"},
-        {window->R1[1], "With :"},
+        {R1(0), "Replace :"},
+        {R1(1), "With :"},
         {created->controls().DateX, "Creation Dates"},
         {created->controls().CalanderButton[0], "Creation Dates calendar"},
         {modified->controls().DateX, "Modified Dates"},
         {modified->controls().CalanderButton[0], "Modified Dates calendar"},
-        {window->Combo1->lineEdit(), "File type"},
-        {window->Text1->lineEdit(), "Pattern"},
-        {window->Text2->lineEdit(), "Extension"},
-        {window->Zeros->lineEdit(), "Numbering"},
-        {window->Text3->lineEdit(), "Batch command line"},
+        {Combo1()->lineEdit(), "File type"},
+        {Text1()->lineEdit(), "Pattern"},
+        {Text2()->lineEdit(), "Extension"},
+        {Zeros()->lineEdit(), "Numbering"},
+        {Text3()->lineEdit(), "Batch command line"},
     };
     for (const auto& [widget, name] : names)
         EXPECT_EQ(nameOf(widget), QLatin1String(name)) << widget->objectName().toStdString();
@@ -1061,34 +1101,34 @@ TEST_F(MarquentTest, TheKeyboardClosesTheDirectoryDropDownItOpened) {
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
-    window->Dr->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(window->dirList->isVisible());
+    Dr()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(dirList()->isVisible());
     press(Qt::Key_Tab);
-    EXPECT_FALSE(window->dirList->isVisible()) << "Tab passed the box";
+    EXPECT_FALSE(dirList()->isVisible()) << "Tab passed the box";
 
-    window->Dr->setFocus(Qt::BacktabFocusReason);
-    ASSERT_TRUE(window->dirList->isVisible());
+    Dr()->setFocus(Qt::BacktabFocusReason);
+    ASSERT_TRUE(dirList()->isVisible());
     press(Qt::Key_Escape);
-    EXPECT_FALSE(window->dirList->isVisible());
-    EXPECT_TRUE(window->Dr->hasFocus());
+    EXPECT_FALSE(dirList()->isVisible());
+    EXPECT_TRUE(Dr()->hasFocus());
 
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
-    ASSERT_TRUE(window->dirList->hasFocus());
+    QTest::mouseClick(Command4(), Qt::LeftButton);
+    ASSERT_TRUE(dirList()->hasFocus());
     press(Qt::Key_Escape);
-    EXPECT_FALSE(window->dirList->isVisible());
-    EXPECT_TRUE(window->Dr->hasFocus()) << "back to its box, which does not open it again";
+    EXPECT_FALSE(dirList()->isVisible());
+    EXPECT_TRUE(Dr()->hasFocus()) << "back to its box, which does not open it again";
 
     // Opened by the box's focus, closed by the press on Select.
-    window->R1[0]->setFocus();
-    QTest::mouseClick(window->Dr, Qt::LeftButton);
-    ASSERT_TRUE(window->dirList->isVisible());
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
-    EXPECT_FALSE(window->dirList->isVisible());
+    R1(0)->setFocus();
+    QTest::mouseClick(Dr(), Qt::LeftButton);
+    ASSERT_TRUE(dirList()->isVisible());
+    QTest::mouseClick(Command4(), Qt::LeftButton);
+    EXPECT_FALSE(dirList()->isVisible());
 }
 
 TEST_F(MarquentTest, F10AndMnemonicsOpenTheMenus) {
     open();
-    window->Text1->setFocus();
+    Text1()->setFocus();
     const struct {
         const char* name;
         QKeyCombination key;
@@ -1103,21 +1143,21 @@ TEST_F(MarquentTest, F10AndMnemonicsOpenTheMenus) {
         EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QLatin1String(row.menu));
         QApplication::activePopupWidget()->close();
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
-        window->Text1->setFocus();
+        Text1()->setFocus();
     }
 }
 
 TEST_F(MarquentTest, AnOpenCalendarLiesAboveTheDirectoryDropDown) {
     open();
     // Shown as it stood when Tab passed its box without closing it.
-    window->dirList->show();
-    window->dirList->raise();
-    CalanderForm* picker = window->ListPlus1->CalanderForm1();
+    dirList()->show();
+    dirList()->raise();
+    CalanderForm* picker = ListPlus1()->CalanderForm1();
     picker->CalanderButton_Click();
     ASSERT_TRUE(picker->controls().Calender->isVisible());
     QWidget* area = window->centralWidget();
     const QRect calendar(picker->mapTo(area, QPoint(0, 0)), picker->size());
-    const QRect both = calendar.intersected(window->dirList->geometry());
+    const QRect both = calendar.intersected(dirList()->geometry());
     ASSERT_FALSE(both.isEmpty()) << "the test needs them to overlap";
     QWidget* top = area->childAt(both.center());
     EXPECT_TRUE(top == picker || picker->isAncestorOf(top));
@@ -1177,7 +1217,7 @@ TEST_F(MarquentTest, EveryTextIsLegibleInTheLightAndInADarkPalette) {
         SCOPED_TRACE(paletteName);
         QApplication::setPalette(palette);
         open();
-        ListPlus* list = window->ListPlus1;
+        ListPlus* list = ListPlus1();
         const QImage rows = list->surface()->grab().toImage();
         const auto column = [&](int k) {
             const QRect button = list->SortButton(k)->geometry();
@@ -1188,20 +1228,20 @@ TEST_F(MarquentTest, EveryTextIsLegibleInTheLightAndInADarkPalette) {
         picker->CalanderButton_Click();
         QLabel* weekday = picker->controls().Calander[2];
         weekday->setEnabled(true);
-        window->CMDr->setText(QStringLiteral("Execute 3 of 9"));
-        window->CMDr->adjustSize();
+        CMDr()->setText(QStringLiteral("Execute 3 of 9"));
+        CMDr()->adjustSize();
         QPushButton* sort4 = list->SortButton(4);
         sort4->show();
         const std::pair<const char*, double> texts[] = {
             {"current names", inkContrast(rows, column(3))},
             {"new names", inkContrast(rows, column(4))},
-            {"pattern box", inkContrast(window->Text1->lineEdit())},
+            {"pattern box", inkContrast(Text1()->lineEdit())},
             {"new names' header", inkContrast(sort4, 3)},
             {"date box", inkContrast(picker->controls().DateX)},
             {"day", inkContrast(picker->controls().Calandera[10], 3)},
             {"weekday", inkContrast(weekday)},
-            {"command caption", inkContrast(window->CMDr)},
-            {"a button", inkContrast(window->Command2, 3)},
+            {"command caption", inkContrast(CMDr())},
+            {"a button", inkContrast(Command2(), 3)},
         };
         for (const auto& [name, contrast] : texts)
             EXPECT_GE(contrast, kLegibleContrast) << name;
