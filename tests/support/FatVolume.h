@@ -1,9 +1,10 @@
 #pragma once
 // A fresh FAT image mounted through FUSE, as a USB stick may be, for tests of
 // volumes that fold letter case and number their files as they are looked up.
+#include "support/RunTool.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -35,13 +36,13 @@ public:
         const QString image = scratch_.path() + QStringLiteral("/fat.img");
         mountPoint = scratch_.path() + QStringLiteral("/mnt");
         QDir().mkpath(mountPoint);
-        if (QString error = run(mkfs, {QStringLiteral("-C"), image, QStringLiteral("4096")});
+        if (QString error = runTool(mkfs, {QStringLiteral("-C"), image, QStringLiteral("4096")});
             !error.isEmpty()) {
             skipReason = QStringLiteral("mkfs.fat failed: ") + error;
             return;
         }
         if (QString error =
-                run(fusefat, {QStringLiteral("-o"), QStringLiteral("rw+"), image, mountPoint});
+                runTool(fusefat, {QStringLiteral("-o"), QStringLiteral("rw+"), image, mountPoint});
             !error.isEmpty()) {
             skipReason = QStringLiteral("fusefat could not mount: ") + error;
             return;
@@ -54,8 +55,8 @@ public:
     }
     ~FatVolume() {
         if (mounted_)
-            run(QStringLiteral("fusermount"),
-                {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
+            runTool(QStringLiteral("fusermount"),
+                    {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
     }
     FatVolume(const FatVolume&) = delete;
     FatVolume& operator=(const FatVolume&) = delete;
@@ -71,16 +72,6 @@ private:
         return QStandardPaths::findExecutable(QLatin1String(name),
                                               {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
                                                QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-    }
-    // Empty on success, else what went wrong.
-    static QString run(const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(30000))
-            return process.errorString();
-        if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-            return {};
-        return QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     }
     bool isMounted() const {
         struct statfs info {};

@@ -3,8 +3,9 @@
 // directory: such a volume keeps no birth times, and hands a deleted inode's
 // number to the next file or directory made. Mounting takes root; where it
 // cannot be done here, skipReason says why.
+#include "support/RunTool.h"
+
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -22,14 +23,15 @@ public:
         mountPoint = scratch_.path() + QStringLiteral("/mnt");
         QDir().mkpath(mountPoint);
         if (QString error =
-                run(mkfs, {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"),
-                           QStringLiteral("128"), image, QStringLiteral("8M")});
+                runTool(mkfs, {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"),
+                               QStringLiteral("128"), image, QStringLiteral("8M")});
             !error.isEmpty()) {
             skipReason = QStringLiteral("mkfs.ext4 failed: ") + error;
             return;
         }
-        if (QString error = run(QStringLiteral("mount"),
-                                {QStringLiteral("-o"), QStringLiteral("loop"), image, mountPoint});
+        if (QString error =
+                runTool(QStringLiteral("mount"),
+                        {QStringLiteral("-o"), QStringLiteral("loop"), image, mountPoint});
             !error.isEmpty()) {
             skipReason = QStringLiteral("cannot loop-mount an ext4 image here: ") + error;
             return;
@@ -38,7 +40,7 @@ public:
     }
     ~SmallInodeExt4() {
         if (mounted_)
-            run(QStringLiteral("umount"), {QStringLiteral("-l"), mountPoint});
+            runTool(QStringLiteral("umount"), {QStringLiteral("-l"), mountPoint});
     }
     SmallInodeExt4(const SmallInodeExt4&) = delete;
     SmallInodeExt4& operator=(const SmallInodeExt4&) = delete;
@@ -49,15 +51,4 @@ public:
 private:
     QTemporaryDir scratch_;
     bool mounted_ = false;
-
-    // Empty on success, else what went wrong.
-    static QString run(const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(30000))
-            return process.errorString();
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            return QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-        return {};
-    }
 };
