@@ -2,14 +2,16 @@
 
 #include "app/NameIndex.h"
 #include "app/PatternTokens.h"
-#include "platform/BackgroundLoop.h"
 #include "platform/FileName.h"
 #include "platform/ListingThreads.h"
 
 #include <QStringView>
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <span>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -75,9 +77,34 @@ struct BothColumns {
 // Below this many rows the check runs on the caller's thread alone.
 constexpr std::size_t kRowsWorthThreads = 4096;
 
-// Runs work(i) for each i below count, on workers for large counts.
-void forEach(std::size_t count, std::size_t rows, const BackgroundLoop::Work& work) {
-    BackgroundLoop loop(count, rows < kRowsWorthThreads ? 0 : listingThreads(), work);
+// Runs work(i) for each i below count, one index at a time, on as many
+// threads as the listing uses (the caller's among them) for large counts:
+// for a few hundred pieces of work, which a loop handing out blocks of
+// indices would leave to one or two threads.
+void forEach(std::size_t count, std::size_t rows, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> threads;
+    if (rows >= kRowsWorthThreads) {
+        for (std::size_t t = 1; t < std::min<std::size_t>(listingThreads(), count); ++t)
+            threads.emplace_back(run);
+    }
+    run();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+// work(i) for each row, in blocks of rows on the threads of forEach.
+template <typename Work> void forEachRow(std::size_t rows, const Work& work) {
+    constexpr std::size_t kRowsPerBlock = 4096;
+    forEach((rows + kRowsPerBlock - 1) / kRowsPerBlock, rows, [&](std::size_t block) {
+        for (std::size_t i = block * kRowsPerBlock; i < std::min(rows, (block + 1) * kRowsPerBlock);
+             ++i)
+            work(i);
+    });
 }
 
 // No name's hash: a real one of 0 is taken as 1.
@@ -106,7 +133,7 @@ private:
     static constexpr std::size_t kIdsPerGroup = 4096;
     // Each block of ids is spread by its own worker, behind the blocks
     // before it, so every group keeps ascending id order.
-    static constexpr std::size_t kBlock = 65536;
+    static constexpr std::size_t kBlock = 16384;
     std::size_t groupOf(std::size_t hash) const { return bits_ == 0 ? 0 : hash >> (64 - bits_); }
 
     int bits_ = 0;
@@ -173,7 +200,7 @@ std::vector<NameConflict> findNameConflicts(const NamesToCheck& names, NameStyle
     std::vector<QByteArray> folded(folds ? 2 * rows : 0);
     const BothColumns key{names, folded};
     std::vector<std::size_t> hashes(2 * rows, kLeftOut);
-    forEach(rows, rows, [&](std::size_t i) {
+    forEachRow(rows, [&](std::size_t i) {
         const QByteArrayView current = names.current(i);
         const QByteArrayView next = names.next(i);
         if (current.isEmpty())
@@ -236,7 +263,7 @@ std::vector<NameConflict> findNameConflicts(const NamesToCheck& names, NameStyle
         }
     });
     // A new name no listed file holds may be held by one the list does not show.
-    forEach(rows, rows, [&](std::size_t i) {
+    forEachRow(rows, [&](std::size_t i) {
         if (fates[i] != Fate::Takes || holder[i] != kNone)
             return;
         if (holdsUnlisted(names.next(i))) {
