@@ -1,5 +1,6 @@
 #include "app/RenameJournal.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/RegularFile.h"
 #include "platform/UniqueFd.h"
 
@@ -34,7 +35,7 @@ constexpr std::size_t kFinishedRunsKept = 50;
 // Little-endian fields into a buffer that goes to the file a megabyte at a time.
 class JournalWriter {
 public:
-    explicit JournalWriter(int fd) : fd_(fd) { buffer_.reserve(kFlushAt * 2); }
+    explicit JournalWriter(FileReplacement& file) : file_(file) { buffer_.reserve(kFlushAt * 2); }
 
     void raw(QByteArrayView bytes) {
         buffer_.append(bytes);
@@ -50,24 +51,15 @@ public:
         raw(bytes);
     }
     Status flush() {
-        const char* data = buffer_.constData();
-        qsizetype left = buffer_.size();
-        while (left > 0 && error_ == 0) {
-            const ssize_t written = ::write(fd_, data, std::size_t(left));
-            if (written < 0 && errno != EINTR)
-                error_ = errno;
-            if (written > 0) {
-                data += written;
-                left -= written;
-            }
-        }
+        if (written_)
+            written_ = file_.write(buffer_);
         buffer_.clear();
-        return error_ == 0 ? Status() : Status::fromErrno(error_);
+        return written_;
     }
 
 private:
-    int fd_;
-    int error_ = 0;
+    FileReplacement& file_;
+    Status written_;
     QByteArray buffer_;
 };
 
@@ -168,8 +160,8 @@ QByteArray journalName(const DirectoryIdentity& identity) {
            ".journal";
 }
 
-Status writeRecord(int fd, const RenameRecord& record) {
-    JournalWriter out(fd);
+Status writeRecord(FileReplacement& file, const RenameRecord& record) {
+    JournalWriter out(file);
     out.raw(kMagic);
     out.number(record.identity.device);
     out.number(record.identity.inode);
@@ -242,33 +234,18 @@ Status writeRecordAs(const RenameRecord& record, const QByteArray& name) {
     const auto opened = openFolder(true);
     if (!opened)
         return opened.error();
-    const UniqueFd folder(*opened);
-    QByteArray temporary;
-    UniqueFd fd;
-    for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
-        temporary =
-            name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
-        fd = UniqueFd(::openat(folder.get(), temporary.constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!fd && errno != EEXIST)
-            break;
-    }
-    if (!fd)
-        return Status::fromErrno(errno);
-    Status written = writeRecord(fd.get(), record);
-    if (written && (::fsync(fd.get()) != 0 || fd.close() != 0))
-        written = Status::fromErrno(errno);
-    if (written &&
-        ::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0)
-        written = Status::fromErrno(errno);
-    if (!written) {
-        (void)::unlinkat(folder.get(), temporary.constData(), 0);
+    const auto started = startReplacement(UniqueFd(*opened), name, 0600, [&] {
+        return name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
+               ".tmp";
+    });
+    if (!started)
+        return started.error();
+    FileReplacement& file = **started;
+    if (const Status written = writeRecord(file, record); !written)
         return written;
-    }
-    // The rename lasts only once the folder is on the disk too.
-    if (::fsync(folder.get()) != 0)
-        return Status::fromErrno(errno);
-    return {};
+    if (const Status committed = file.commit(); !committed)
+        return committed;
+    return file.syncDirectory();
 }
 
 Status removeFile(const QByteArray& path) {

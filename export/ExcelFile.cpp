@@ -81,7 +81,7 @@ std::optional<double> toNumber(const QVariant& value) {
 }
 } // namespace
 
-ExcelFile::ExcelFile() = default;
+ExcelFile::ExcelFile(Platform& platform) : platform_(platform) {}
 
 ExcelFile::~ExcelFile() {
     if (device_)
@@ -91,7 +91,7 @@ ExcelFile::~ExcelFile() {
 qint16 ExcelFile::CreateFile(const QString& FileName) {
     if (device_)
         return FileError::FileAlreadyOpen;
-    auto file = std::make_unique<ReplacingFile>();
+    auto file = std::make_unique<ReplacingFile>(platform_);
     if (const qint16 status = file->create(FileName); status != FileError::None)
         return status;
     ownedFile_ = std::move(file);

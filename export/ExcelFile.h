@@ -7,6 +7,8 @@
 // than the one whose bytes did not fit, at the latest by CloseFile. A file
 // created by name takes the place of an older one only in CloseFile, and only
 // when every record was written.
+#include "platform/Platform.h"
+
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -27,7 +29,8 @@ public:
     static constexpr qint32 TopMargin = 40;
     static constexpr qint32 BottomMargin = 41;
 
-    ExcelFile();
+    // The platform a file it creates is made on.
+    explicit ExcelFile(Platform& platform = systemPlatform());
     // Finishes a file that is still open with its end-of-file record.
     ~ExcelFile();
     ExcelFile(const ExcelFile&) = delete;
@@ -68,5 +71,6 @@ private:
     qint16 writeText(quint16 type, const QString& text);
 
     QIODevice* device_ = nullptr; // null when no file is open
+    Platform& platform_;
     std::unique_ptr<ReplacingFile> ownedFile_;
 };

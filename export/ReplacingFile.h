@@ -2,16 +2,18 @@
 // A listing file written under a temporary name beside its target and renamed
 // over the target only once every byte is on the disk, so a save that fails
 // half-way leaves the older file as it was.
-#include "platform/UniqueFd.h"
+#include "platform/Platform.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <memory>
 
 class ReplacingFile : public QIODevice {
     Q_OBJECT
 public:
-    ReplacingFile();
+    // The platform the new file is made on.
+    explicit ReplacingFile(Platform& platform = systemPlatform());
     // Removes the temporary file unless it was committed.
     ~ReplacingFile() override;
 
@@ -41,10 +43,8 @@ private:
     bool writeBuffer();
     void abandon();
 
-    UniqueFd directory_;
-    UniqueFd file_;
-    QByteArray targetName_;
-    QByteArray temporaryName_;
+    Platform& platform_;
+    std::unique_ptr<FileReplacement> file_;
     QByteArray buffer_;
     int error_ = 0;
 };

@@ -16,8 +16,9 @@
 namespace {
 using TextWriter = qint16 (*)(const Listing&, QIODevice&);
 
-qint16 saveText(const Listing& listing, const QString& fileName, TextWriter writer) {
-    ReplacingFile out;
+qint16 saveText(const Listing& listing, Platform& platform, const QString& fileName,
+                TextWriter writer) {
+    ReplacingFile out(platform);
     if (const qint16 status = out.create(fileName); status != FileError::None)
         return status;
     const qint16 status = writer(listing, out);
@@ -25,9 +26,9 @@ qint16 saveText(const Listing& listing, const QString& fileName, TextWriter writ
     return status == FileError::None ? out.commit() : status;
 }
 
-qint16 saveSpreadsheet(const Listing& listing, const QString& fileName, double twipsPerPixel,
-                       MessageUi& ui) {
-    ExcelFile excel;
+qint16 saveSpreadsheet(const Listing& listing, Platform& platform, const QString& fileName,
+                       double twipsPerPixel, MessageUi& ui) {
+    ExcelFile excel(platform);
     qint16 status = excel.CreateFile(fileName);
     if (status != FileError::None)
         return status;
@@ -60,9 +61,10 @@ void SaveSource(const FileListModel& list, Platform& platform, const DirHandle& 
     }
     const Listing& listing = std::get<Listing>(read);
     const QString type = target->type.toLower();
-    const qint16 status = type == u"rtf"   ? saveText(listing, fileName, writeRtfListing)
-                          : type == u"csv" ? saveText(listing, fileName, writeCsvListing)
-                                           : saveSpreadsheet(listing, fileName, twipsPerPixel, ui);
+    const qint16 status = type == u"rtf" ? saveText(listing, platform, fileName, writeRtfListing)
+                          : type == u"csv"
+                              ? saveText(listing, platform, fileName, writeCsvListing)
+                              : saveSpreadsheet(listing, platform, fileName, twipsPerPixel, ui);
     if (status != FileError::None)
         DiskErrors(status, ui);
 }

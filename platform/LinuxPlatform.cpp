@@ -814,6 +814,11 @@ Status LinuxPlatform::readInPieces(const DirHandle& dir, const QString& name, st
     return readEach(fd.get(), buffer.get(), size, piece);
 }
 
+Result<std::unique_ptr<FileReplacement>> LinuxPlatform::replaceFile(const QString& path) {
+    // The name's own bytes: a name taken from a listing need not be UTF-8.
+    return startSaveReplacement(encodeFileName(path));
+}
+
 Status LinuxPlatform::startProgram(const QStringList& argv) {
     if (argv.isEmpty())
         return Status::fromErrno(ENOENT);

@@ -41,10 +41,8 @@ public:
                                      qint64 maxBytes) const override;
     Status readInPieces(const DirHandle& dir, const QString& name, std::size_t pieceSize,
                         const std::function<bool(QByteArrayView)>& piece) const override;
+    Result<std::unique_ptr<FileReplacement>> replaceFile(const QString& path) override;
     Status startProgram(const QStringList& argv) override;
     Status openWithShell(const QUrl& target) override;
     bool isProgram(const DirHandle& dir, const QString& name) const override;
 };
-
-// The one shared instance the program runs on.
-Platform& systemPlatform();

@@ -7,6 +7,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileLook.h"
+#include "platform/FileReplacement.h"
 #include "platform/FileStamp.h"
 #include "platform/PlatformError.h"
 #include "platform/StorableTimes.h"
@@ -159,6 +160,10 @@ public:
     virtual Status readInPieces(const DirHandle& dir, const QString& name, std::size_t pieceSize,
                                 const std::function<bool(QByteArrayView)>& piece) const = 0;
 
+    // A save's new file, to replace the one at path when committed, on the
+    // terms of startSaveReplacement (FileReplacement.h).
+    virtual Result<std::unique_ptr<FileReplacement>> replaceFile(const QString& path) = 0;
+
     // Starts a program from an argument vector, no shell, without waiting.
     virtual Status startProgram(const QStringList& argv) = 0;
     // Opens a URL with the desktop's associated application: a file goes as
@@ -168,3 +173,6 @@ public:
     // execute bit that starts with an ELF header or "#!".
     virtual bool isProgram(const DirHandle& dir, const QString& name) const = 0;
 };
+
+// The one shared instance the program runs on.
+Platform& systemPlatform();

@@ -9,6 +9,7 @@
 #include "export/FileError.h"
 #include "export/NameExt.h"
 #include "export/PrintSelection.h"
+#include "support/FaultyPlatform.h"
 #include "support/SmallTmpfs.h"
 
 #include <QFile>
@@ -122,6 +123,27 @@ TEST_F(SaveSourceTest, AFullDiskKeepsTheOlderFileByteForByteAndSaysTheDiskIsFull
         ASSERT_EQ(::unlink((disk.nativePath() + '/' + name).constData()), 0);
         ASSERT_EQ(::unlink((disk.nativePath() + "/filler").constData()), 0);
     }
+}
+
+// A disk that fails the writes of a save, whatever the medium: nothing but
+// the message, and the older file as it was.
+TEST_F(SaveSourceTest, AFailingWriteKeepsTheOlderFileAndSaysWhy) {
+    FaultyPlatform platform;
+    const QByteArray old = "an older listing\r\n";
+    for (const char* type : {"csv", "rtf", "xls"}) {
+        SCOPED_TRACE(type);
+        const QByteArray name = QByteArray("list.") + type;
+        fixture.dir.touch(name, old);
+        const QString path = fixture.dir.path() + u'/' + QLatin1String(name);
+        platform.failOn(FaultyPlatform::Op::SaveWrite, path, PlatformError::fromErrno(ENOSPC));
+        ScriptedPrompt prompt(SaveTarget{fixture.dir.path() + u"/list"_s, QLatin1String(type)});
+        RecordingExportUi ui;
+        SaveSource(fixture.model, platform, fixture.handle(), prompt, ui, 15);
+        EXPECT_EQ(ui.events, (QStringList{u"<pointer reset>"_s, kFull}));
+        EXPECT_EQ(fixture.dir.read(name), old);
+    }
+    EXPECT_EQ(fixture.dir.names(),
+              (QList<QByteArray>{"list.csv", "list.rtf", "list.xls", "listed"}));
 }
 
 TEST(NameExt, StripsTheLastExtensionOfTheLastComponent) {

@@ -21,7 +21,8 @@ public:
         Start,
         ChangeDirectory,
         DirectoryIdentity, // by the directory's path
-        FileIdentity
+        FileIdentity,
+        SaveWrite // by the path saved to
     };
 
     void failOn(Op op, const QString& name, PlatformError error) { faults_[{op, name}] = error; }
@@ -74,6 +75,16 @@ public:
             return *found;
         return LinuxPlatform::fileAsListed(dir, name, listed);
     }
+    // A save whose writes fail, as on a disk that fills up; its commit is the
+    // real one, so a caller that commits after a failed write is seen.
+    Result<std::unique_ptr<FileReplacement>> replaceFile(const QString& path) override {
+        auto started = LinuxPlatform::replaceFile(path);
+        const auto found = faults_.constFind({Op::SaveWrite, path});
+        if (!started || found == faults_.constEnd())
+            return started;
+        return std::unique_ptr<FileReplacement>(
+            std::make_unique<FailingWrites>(std::move(started).value(), *found));
+    }
     // Recorded instead of started, so tests open no desktop application.
     Status openWithShell(const QUrl& target) override {
         shellOpened << target.toString(QUrl::FullyEncoded);
@@ -116,6 +127,19 @@ public:
     mutable QStringList contentsRead;
 
 private:
+    class FailingWrites final : public FileReplacement {
+    public:
+        FailingWrites(std::unique_ptr<FileReplacement> real, PlatformError error)
+            : real_(std::move(real)), error_(error) {}
+        Status write(QByteArrayView) override { return error_; }
+        Status commit() override { return real_->commit(); }
+        Status syncDirectory() override { return real_->syncDirectory(); }
+
+    private:
+        std::unique_ptr<FileReplacement> real_;
+        PlatformError error_;
+    };
+
     void noteRead(const QString& name) const {
         const std::lock_guard lock(readMutex_);
         contentsRead << name;
