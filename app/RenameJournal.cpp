@@ -1,7 +1,7 @@
 #include "app/RenameJournal.h"
 
 #include "platform/FileReplacement.h"
-#include "platform/RegularFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/UniqueFd.h"
 
 #include <QRandomGenerator>
@@ -10,12 +10,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <functional>
 #include <pwd.h>
 #include <set>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -98,54 +95,8 @@ QByteArray homeFolder() {
     return user ? QByteArray(user->pw_dir) : QByteArray("/");
 }
 
-// mkdir -p, private to the user.
-Status makeFolders(const QByteArray& path) {
-    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
-        const QByteArray part = slash < 0 ? path : path.left(slash);
-        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
-            return Status::fromErrno(errno);
-        if (slash < 0)
-            return {};
-    }
-}
-
 Result<int> openFolder(bool create) {
-    const QByteArray path = journalFolder();
-    if (create) {
-        if (const Status made = makeFolders(path); !made)
-            return made.error();
-    }
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return PlatformError::fromErrno(errno);
-    return fd;
-}
-
-// The whole journal: a regular file itself (never a link, a pipe or a
-// device, which could lead anywhere or never end), of bounded size.
-Result<QByteArray> readWhole(int folderFd, const QByteArray& name) {
-    UniqueFd fd;
-    if (const int error = openRegularForReading(folderFd, name.constData(), O_NOFOLLOW, fd))
-        return PlatformError::fromErrno(error);
-    struct stat info;
-    if (::fstat(fd.get(), &info) != 0)
-        return PlatformError::fromErrno(errno);
-    if (info.st_size > kLargestJournal)
-        return PlatformError::other(EFBIG);
-    QByteArray content;
-    content.reserve(qsizetype(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got == 0)
-            return content;
-        if (got < 0 && errno != EINTR)
-            return PlatformError::fromErrno(errno);
-        if (got > 0 && content.size() + got > kLargestJournal) // grew while read
-            return PlatformError::other(EFBIG);
-        if (got > 0)
-            content.append(buffer, got);
-    }
+    return openPrivateFolder(journalFolder(), create);
 }
 
 // A name the journal may hold: one plain name of the directory, never a
@@ -230,11 +181,8 @@ QByteArray finishedName(const DirectoryIdentity& identity) {
 // Written whole under a name of its own in the journal folder, then renamed
 // over the old file: a crash or a full disk part-way leaves that as it was,
 // so a run recorded before can still be put back.
-Status writeRecordAs(const RenameRecord& record, const QByteArray& name) {
-    const auto opened = openFolder(true);
-    if (!opened)
-        return opened.error();
-    const auto started = startReplacement(UniqueFd(*opened), name, 0600, [&] {
+Status writeRecordAs(Platform& platform, const RenameRecord& record, const QByteArray& name) {
+    const auto started = platform.replacePrivateFile(journalFolder(), name, [&] {
         return name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
                ".tmp";
     });
@@ -248,12 +196,6 @@ Status writeRecordAs(const RenameRecord& record, const QByteArray& name) {
     return file.syncDirectory();
 }
 
-Status removeFile(const QByteArray& path) {
-    if (::unlink(path.constData()) != 0 && errno != ENOENT)
-        return Status::fromErrno(errno);
-    return {};
-}
-
 // The finished runs beyond the most recent kFinishedRunsKept, by the time
 // each was written.
 void pruneFinishedRuns() {
@@ -261,27 +203,18 @@ void pruneFinishedRuns() {
     if (!opened)
         return;
     const UniqueFd folder(*opened);
-    const int listed = ::dup(folder.get());
-    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (!entries) {
-        if (listed >= 0)
-            ::close(listed);
-        return;
-    }
     std::vector<std::pair<FileStamp, QByteArray>> finished;
-    while (const dirent* entry = ::readdir(entries)) {
-        struct stat info;
-        if (QByteArrayView(entry->d_name).endsWith(".journal.finished") &&
-            ::fstatat(folder.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
-            finished.push_back({{info.st_mtim.tv_sec, std::int32_t(info.st_mtim.tv_nsec)},
-                                QByteArray(entry->d_name)});
-    }
-    ::closedir(entries);
+    forEachName(folder.get(), [&](const char* name) {
+        if (!QByteArrayView(name).endsWith(".journal.finished"))
+            return;
+        if (const std::optional<FileStamp> modified = modifiedIn(folder.get(), name))
+            finished.push_back({*modified, QByteArray(name)});
+    });
     if (finished.size() <= kFinishedRunsKept)
         return;
     std::sort(finished.begin(), finished.end(), std::greater<>());
     for (std::size_t i = kFinishedRunsKept; i < finished.size(); ++i)
-        (void)::unlinkat(folder.get(), finished[i].second.constData(), 0);
+        dropPrivateFile(folder.get(), finished[i].second.constData());
 }
 
 StoredJournal readRecordFrom(const DirectoryIdentity& identity, const QByteArray& name) {
@@ -290,7 +223,7 @@ StoredJournal readRecordFrom(const DirectoryIdentity& identity, const QByteArray
     if (!opened)
         return {};
     const UniqueFd folder(*opened);
-    const auto content = readWhole(folder.get(), name);
+    const auto content = readPrivateFile(folder.get(), name, kLargestJournal);
     StoredJournal stored;
     stored.state = State::Damaged;
     if (!content) {
@@ -368,12 +301,12 @@ StoredJournal readRecordFrom(const DirectoryIdentity& identity, const QByteArray
 
 } // namespace
 
-Status writeJournal(const RenameRecord& record) {
-    return writeRecordAs(record, journalName(record.identity));
+Status writeJournal(const RenameRecord& record, Platform& platform) {
+    return writeRecordAs(platform, record, journalName(record.identity));
 }
 
 Status removeJournal(const DirectoryIdentity& identity) {
-    return removeFile(journalPath(identity));
+    return removePrivateFile(journalPath(identity));
 }
 
 StoredJournal readJournal(const DirectoryIdentity& identity) {
@@ -382,8 +315,8 @@ StoredJournal readJournal(const DirectoryIdentity& identity) {
 
 // Kept first and the journal removed after, so a crash between the two
 // leaves the run to be found as unfinished, never lost.
-Status keepFinishedRun(const RenameRecord& record) {
-    if (const Status kept = writeRecordAs(record, finishedName(record.identity)); !kept)
+Status keepFinishedRun(const RenameRecord& record, Platform& platform) {
+    if (const Status kept = writeRecordAs(platform, record, finishedName(record.identity)); !kept)
         return kept;
     pruneFinishedRuns();
     return removeJournal(record.identity);
@@ -394,7 +327,7 @@ StoredJournal readFinishedRun(const DirectoryIdentity& identity) {
 }
 
 Status removeFinishedRun(const DirectoryIdentity& identity) {
-    return removeFile(journalFolder() + '/' + finishedName(identity));
+    return removePrivateFile(journalFolder() + '/' + finishedName(identity));
 }
 
 Result<QByteArray> setJournalAside(const DirectoryIdentity& identity, QByteArrayView why) {
@@ -406,31 +339,16 @@ Result<QByteArray> setJournalAside(const DirectoryIdentity& identity, QByteArray
     for (int attempt = 1; attempt < 100; ++attempt) {
         const QByteArray aside = name + '.' + why.toByteArray() +
                                  (attempt == 1 ? QByteArray() : '-' + QByteArray::number(attempt));
-        if (::renameat2(folder.get(), name.constData(), folder.get(), aside.constData(),
-                        RENAME_NOREPLACE) == 0)
+        const Status moved = renamePrivateFile(folder.get(), name, aside);
+        if (moved)
             return journalFolder() + '/' + aside;
-        if (errno != EEXIST)
-            return PlatformError::fromErrno(errno);
+        if (moved.error().code != EEXIST)
+            return moved.error();
     }
     return PlatformError::fromErrno(EEXIST);
 }
 
 namespace {
-void forEachName(int folderFd, const std::function<void(const char*)>& visit) {
-    const int listed = ::dup(folderFd);
-    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (!entries) {
-        if (listed >= 0)
-            ::close(listed);
-        return;
-    }
-    // The copy shares its place in the folder with the original: from the top.
-    ::rewinddir(entries);
-    while (const dirent* entry = ::readdir(entries))
-        visit(entry->d_name);
-    ::closedir(entries);
-}
-
 // The half-written copies of a journal, for its lock's holder to remove: only
 // the holder writes that journal, so any such copy is a dead writer's.
 void removeTemporariesOf(int folderFd, const QByteArray& journal) {
@@ -438,7 +356,7 @@ void removeTemporariesOf(int folderFd, const QByteArray& journal) {
     forEachName(folderFd, [&](const char* name) {
         const QByteArrayView entryName(name);
         if (entryName.startsWith(leftover) && entryName.endsWith(".tmp"))
-            (void)::unlinkat(folderFd, name, 0);
+            dropPrivateFile(folderFd, name);
     });
 }
 } // namespace

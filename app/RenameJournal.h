@@ -7,6 +7,7 @@
 // in it must be a plain name of the one directory it is for.
 #include "app/RenameRecord.h"
 #include "platform/FileLock.h"
+#include "platform/Platform.h"
 
 // $XDG_STATE_HOME/vellicor when that is an absolute path, else
 // ~/.local/state/vellicor.
@@ -22,9 +23,9 @@ Result<FileLock> lockJournal(const DirectoryIdentity& identity);
 // every directory: a writer killed part-way leaves one for good otherwise).
 void removeAbandonedJournalCopies();
 
-// Writes the journal and flushes it to the disk; on failure the journal
-// written before, if any, stays as it was.
-Status writeJournal(const RenameRecord& record);
+// Writes the journal and flushes it to the disk, on the platform given; on
+// failure the journal written before, if any, stays as it was.
+Status writeJournal(const RenameRecord& record, Platform& platform = systemPlatform());
 Status removeJournal(const DirectoryIdentity& identity);
 
 struct StoredJournal {
@@ -42,7 +43,7 @@ StoredJournal readJournal(const DirectoryIdentity& identity);
 // finished run, for an undo after a restart: one per directory (the next
 // run there replaces it, its undo removes it), the 50 most recent in all.
 // Keeping it removes the run's journal.
-Status keepFinishedRun(const RenameRecord& record);
+Status keepFinishedRun(const RenameRecord& record, Platform& platform = systemPlatform());
 StoredJournal readFinishedRun(const DirectoryIdentity& identity);
 Status removeFinishedRun(const DirectoryIdentity& identity);
 // Moves the journal out of the way under a name of its own beside it (the

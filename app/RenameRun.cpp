@@ -235,7 +235,7 @@ Status RenameRun::park(std::uint32_t row, const QString& source) {
         if (moved || moved.kind() != ErrorKind::FileExists || attempt == kParkAttempts)
             return moved;
         record_.setTemporary(row, temporaryName());
-        if (journaled_ && !writeJournal(record_))
+        if (journaled_ && !writeJournal(record_, platform_))
             return moved;
     }
 }
@@ -358,7 +358,7 @@ void RenameRun::writeJournalOrSay() {
     journaled_ = false;
     if (directory_.isCurrentDirectory() || record_.size() == 0)
         return;
-    journaled_ = writeJournal(record_).ok();
+    journaled_ = writeJournal(record_, platform_).ok();
     if (!journaled_)
         ui_.showMessage(QStringLiteral("The renaming run could not write its journal to ") +
                         decodeFileName(journalFolder()) +
@@ -379,7 +379,7 @@ void RenameRun::keepFinishedOrDrop() {
     if (countAt(where_, NameSlot::Temporary) != 0)
         return;
     if (journaled_ && (countAt(where_, NameSlot::New) != 0 || !record_.looks.empty()) &&
-        keepFinishedRun(record_))
+        keepFinishedRun(record_, platform_))
         return;
     (void)removeJournal(record_.identity);
     (void)removeFinishedRun(record_.identity);

@@ -5,6 +5,7 @@
 #include "platform/FileName.h"
 #include "platform/FileStatus.h"
 #include "platform/NameOrder.h"
+#include "platform/PrivateFolder.h"
 #include "platform/RandomBits.h"
 #include "platform/RegularFile.h"
 #include "platform/Trash.h"
@@ -817,6 +818,15 @@ Status LinuxPlatform::readInPieces(const DirHandle& dir, const QString& name, st
 Result<std::unique_ptr<FileReplacement>> LinuxPlatform::replaceFile(const QString& path) {
     // The name's own bytes: a name taken from a listing need not be UTF-8.
     return startSaveReplacement(encodeFileName(path));
+}
+
+Result<std::unique_ptr<FileReplacement>>
+LinuxPlatform::replacePrivateFile(const QByteArray& folder, const QByteArray& name,
+                                  const std::function<QByteArray()>& temporaryName) {
+    const auto opened = openPrivateFolder(folder, true);
+    if (!opened)
+        return opened.error();
+    return startReplacement(UniqueFd(*opened), name, 0600, temporaryName);
 }
 
 Status LinuxPlatform::startProgram(const QStringList& argv) {

@@ -42,6 +42,9 @@ public:
     Status readInPieces(const DirHandle& dir, const QString& name, std::size_t pieceSize,
                         const std::function<bool(QByteArrayView)>& piece) const override;
     Result<std::unique_ptr<FileReplacement>> replaceFile(const QString& path) override;
+    Result<std::unique_ptr<FileReplacement>>
+    replacePrivateFile(const QByteArray& folder, const QByteArray& name,
+                       const std::function<QByteArray()>& temporaryName) override;
     Status startProgram(const QStringList& argv) override;
     Status openWithShell(const QUrl& target) override;
     bool isProgram(const DirHandle& dir, const QString& name) const override;

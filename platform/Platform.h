@@ -163,6 +163,12 @@ public:
     // A save's new file, to replace the one at path when committed, on the
     // terms of startSaveReplacement (FileReplacement.h).
     virtual Result<std::unique_ptr<FileReplacement>> replaceFile(const QString& path) = 0;
+    // A new file in the program's own folder (PrivateFolder.h), made first,
+    // to replace name there when committed: made 0600 under a name
+    // temporaryName draws (startReplacement).
+    virtual Result<std::unique_ptr<FileReplacement>>
+    replacePrivateFile(const QByteArray& folder, const QByteArray& name,
+                       const std::function<QByteArray()>& temporaryName) = 0;
 
     // Starts a program from an argument vector, no shell, without waiting.
     virtual Status startProgram(const QStringList& argv) = 0;

@@ -1,5 +1,7 @@
 // What the user sees when the platform fails a run where nothing else can
 // make it fail: the identity reads a run records, the journal it writes.
+#include "app/RenameJournal.h"
+#include "platform/FileName.h"
 #include "support/WorkbenchRig.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,25 @@ TEST_F(RunFaultsTest, AFileWhoseIdentityCannotBeReadKeepsItsName) {
                                          "keep their names: 1 of them.")});
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"New_Filename_1.md", "New_Filename_3.md", "b.md"}));
     bench.UndoRenaming();
+    expectEveryFileUnderItsOwnName();
+}
+
+// A disk that fails the journal's writes part-way: the run says it goes on
+// without a journal, renames, and its undo in this session gives every name
+// back. Nothing is left behind in the journal folder.
+TEST_F(RunFaultsTest, AJournalThatCannotBeWrittenIsSaidAndTheRunGoesOn) {
+    const QString folder = decodeFileName(journalFolder());
+    const QString noJournal = QStringLiteral("The renaming run could not write its journal to ") +
+                              folder + QStringLiteral(", so it could not be undone after a crash.");
+    platform.failOn(FaultyPlatform::Op::PrivateWrite, folder, PlatformError::fromErrno(ENOSPC));
+    bench.StartRenaming();
+    EXPECT_EQ(ui.messages, QStringList{noJournal});
+    EXPECT_EQ(dir.names(), kRenamed);
+    for (const QByteArray& name : namesIn(journalFolder()))
+        EXPECT_FALSE(name.endsWith(".tmp")) << name.constData();
+    // The undo writes its own journal first, and says so too.
+    bench.UndoRenaming();
+    EXPECT_EQ(ui.messages, (QStringList{noJournal, noJournal}));
     expectEveryFileUnderItsOwnName();
 }
 

@@ -22,7 +22,8 @@ public:
         ChangeDirectory,
         DirectoryIdentity, // by the directory's path
         FileIdentity,
-        SaveWrite // by the path saved to
+        SaveWrite,   // by the path saved to
+        PrivateWrite // by the folder written in
     };
 
     void failOn(Op op, const QString& name, PlatformError error) { faults_[{op, name}] = error; }
@@ -80,6 +81,17 @@ public:
     Result<std::unique_ptr<FileReplacement>> replaceFile(const QString& path) override {
         auto started = LinuxPlatform::replaceFile(path);
         const auto found = faults_.constFind({Op::SaveWrite, path});
+        if (!started || found == faults_.constEnd())
+            return started;
+        return std::unique_ptr<FileReplacement>(
+            std::make_unique<FailingWrites>(std::move(started).value(), *found));
+    }
+    // The same for the program's own files: a journal that cannot be written.
+    Result<std::unique_ptr<FileReplacement>>
+    replacePrivateFile(const QByteArray& folder, const QByteArray& name,
+                       const std::function<QByteArray()>& temporaryName) override {
+        auto started = LinuxPlatform::replacePrivateFile(folder, name, temporaryName);
+        const auto found = faults_.constFind({Op::PrivateWrite, decodeFileName(folder)});
         if (!started || found == faults_.constEnd())
             return started;
         return std::unique_ptr<FileReplacement>(
