@@ -117,6 +117,12 @@ void FileListing::list(RenamedFiles& renamed) {
                     snapshot_.addUnlisted(entry.name);
                     return true;
                 }
+                // Full: this file is the first left out. Stopping only here
+                // keeps a directory of exactly the most files whole.
+                if (last + 1 == maxRows) {
+                    snapshot_.setIncomplete();
+                    return false;
+                }
                 ++last;
                 if (entry.known) {
                     rows.from.push_back(renamed.rows[*entry.known]);
@@ -125,10 +131,7 @@ void FileListing::list(RenamedFiles& renamed) {
                     rows.from.push_back(-1);
                     fresh.add(entry);
                 }
-                if (last + 1 < maxRows)
-                    return true;
-                snapshot_.setIncomplete();
-                return false;
+                return true;
             },
             [&](QByteArrayView name) {
                 return keeps ? known.find(name) : std::optional<std::uint32_t>();

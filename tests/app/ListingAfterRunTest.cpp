@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                          rig.bench.listing().maxRows = 4;
                          rig.bench.ListRefresh();
                      },
-                     {kKept}}),
+                     // and the first file left out, found to be one
+                     {kKept, QStringLiteral("photo_10.png")}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
