@@ -1,10 +1,10 @@
 // Vellicor: the batch renamer's main window on the current directory, or on
 // the directory given on the command line.
-#include "app/CommandLine.h"
-#include "app/Documentation.h"
-#include "app/Marquent.h"
-#include "app/MemoryUse.h"
-#include "app/ProgramIcon.h"
+#include "app/window/Marquent.h"
+#include "app/window/MemoryUse.h"
+#include "app/window/ProgramIcon.h"
+#include "app/workbench/CommandLine.h"
+#include "app/workbench/Documentation.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 

@@ -11,6 +11,8 @@ function(vellicor_add_headers_alone_test)
       list(APPEND units ${unit})
     endforeach()
   endforeach()
+  # A folder of the order may hold another (app holds app/window).
+  list(REMOVE_DUPLICATES units)
   add_library(vellicor_headers_alone OBJECT EXCLUDE_FROM_ALL ${units})
   # Only compiled, never linked or run: moc has nothing to do here.
   set_target_properties(vellicor_headers_alone PROPERTIES AUTOMOC OFF)

@@ -8,6 +8,8 @@ set(VELLICOR_LAYERS
   "scrollbar,datepicker"
   "filelist"
   "export"
+  "app/workbench"
+  "app/window"
   "app")
 
 set(VELLICOR_FOLDERS)

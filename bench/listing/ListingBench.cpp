@@ -1,8 +1,8 @@
 // Lists a directory of N empty files into the list model and compares the
 // time with the plain system-call loop that any listing must make, on one
 // thread. With --cold each starts with the caches dropped.
-#include "app/FixedControls.h"
-#include "app/Workbench.h"
+#include "app/workbench/FixedControls.h"
+#include "app/workbench/Workbench.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/SilentUi.h"
 #include "platform/FileName.h"

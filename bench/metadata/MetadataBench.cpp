@@ -2,8 +2,8 @@
 // songs with tags, all written here with Exiv2 and TagLib: generation with
 // a token against the plain listing of the same folder, and the whole
 // rename by date taken against exiftool renaming a copy of that folder.
-#include "app/FixedControls.h"
-#include "app/Workbench.h"
+#include "app/workbench/FixedControls.h"
+#include "app/workbench/Workbench.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/SilentUi.h"
 #include "bench/support/TaggedSamples.h"

@@ -1,7 +1,7 @@
 // Generation, the renaming run and its undo over a directory of N files,
 // each against the plain loop it cannot do without: one renameat2 per file.
-#include "app/FixedControls.h"
-#include "app/Workbench.h"
+#include "app/workbench/FixedControls.h"
+#include "app/workbench/Workbench.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/SilentUi.h"
 #include "platform/LinuxPlatform.h"

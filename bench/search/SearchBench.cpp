@@ -1,7 +1,7 @@
 // The content search over N files of 64 KB, a few of them holding the text,
 // against grep -l -F on the same files in the same run.
-#include "app/FixedControls.h"
-#include "app/Workbench.h"
+#include "app/workbench/FixedControls.h"
+#include "app/workbench/Workbench.h"
 #include "bench/support/BenchSupport.h"
 #include "platform/LinuxPlatform.h"
 

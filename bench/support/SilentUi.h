@@ -1,6 +1,6 @@
 #pragma once
 // A user interface that answers nothing and shows nothing, for benchmarks.
-#include "app/WorkbenchUi.h"
+#include "app/workbench/WorkbenchUi.h"
 
 class SilentUi final : public WorkbenchUi {
 public:

@@ -7,8 +7,8 @@
 // split into the run (until its last rename) and the relisting after it.
 // With --cold the window's listing and its floor start with the caches
 // dropped.
-#include "app/Marquent.h"
-#include "app/MemoryUse.h"
+#include "app/window/Marquent.h"
+#include "app/window/MemoryUse.h"
 #include "bench/support/BenchSupport.h"
 #include "filelist/ListPlus.h"
 #include "platform/LinuxPlatform.h"

@@ -1,4 +1,4 @@
-#include "app/Workbench.h"
+#include "app/workbench/Workbench.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
 #include "support/AnotherUser.h"

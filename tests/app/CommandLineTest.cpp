@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
+#include "app/workbench/CommandLine.h"
 
-#include "app/Documentation.h"
+#include "app/workbench/Documentation.h"
 #include "platform/LinuxPlatform.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "app/CommandTemplate.h"
+#include "app/workbench/CommandTemplate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/FileActions.h"
+#include "app/workbench/FileActions.h"
 
-#include "app/PicShow.h"
-#include "app/Workbench.h"
+#include "app/window/PicShow.h"
+#include "app/workbench/Workbench.h"
 #include "platform/Trash.h"
 #include "support/FakeControls.h"
 #include "support/FaultyPlatform.h"

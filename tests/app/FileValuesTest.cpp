@@ -1,4 +1,4 @@
-#include "app/FileValues.h"
+#include "app/workbench/FileValues.h"
 
 #include "bench/support/TaggedSamples.h"
 

@@ -1,7 +1,7 @@
 // Journals that no run of ours wrote: names that lead out of the directory,
 // entries that are no file. None may move a file or hold the program up; each
 // is set aside with one message.
-#include "app/RenameJournal.h"
+#include "app/workbench/RenameJournal.h"
 #include "support/Deadline.h"
 #include "support/SpecialFiles.h"
 #include "support/WorkbenchRig.h"

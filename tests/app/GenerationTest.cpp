@@ -1,6 +1,6 @@
-#include "app/Generation.h"
+#include "app/workbench/Generation.h"
 
-#include "app/NameRules.h"
+#include "app/workbench/NameRules.h"
 #include "platform/LinuxPlatform.h"
 #include "support/FakeControls.h"
 #include "support/ListOrder.h"

@@ -1,4 +1,4 @@
-#include "app/Workbench.h"
+#include "app/workbench/Workbench.h"
 #include "filetimes/DateText.h"
 #include "filetimes/FileDates.h"
 #include "platform/FileAttributes.h"

@@ -1,7 +1,7 @@
 // The listing after a run: the files the run vouches for keep their rows
 // under their new names without being read again, every other entry is
 // read, and what it shows is what a new listing of the directory shows.
-#include "app/Workbench.h"
+#include "app/workbench/Workbench.h"
 #include "filetimes/DateText.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"

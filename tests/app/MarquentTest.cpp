@@ -1,8 +1,8 @@
-#include "app/Marquent.h"
+#include "app/window/Marquent.h"
 
-#include "app/DirectoryList.h"
-#include "app/PicShow.h"
-#include "app/RenameJournal.h"
+#include "app/window/DirectoryList.h"
+#include "app/window/PicShow.h"
+#include "app/workbench/RenameJournal.h"
 #include "common/ColorValue.h"
 #include "datepicker/CalanderForm.h"
 #include "filelist/ListPlus.h"

@@ -1,4 +1,4 @@
-#include "app/Navigation.h"
+#include "app/workbench/Navigation.h"
 
 #include "support/FaultyPlatform.h"
 #include "support/RecordingUi.h"

@@ -1,6 +1,6 @@
 // What the user does while an operation lets window events run: nothing of
 // it may start inside the operation or turn it onto other files.
-#include "app/Workbench.h"
+#include "app/workbench/Workbench.h"
 #include "platform/FileName.h"
 #include "support/WorkbenchRig.h"
 

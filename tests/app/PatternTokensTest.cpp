@@ -1,7 +1,7 @@
-#include "app/PatternTokens.h"
+#include "app/workbench/PatternTokens.h"
 
-#include "app/NameRules.h"
-#include "app/TokenText.h"
+#include "app/workbench/NameRules.h"
+#include "app/workbench/TokenText.h"
 
 #include <gtest/gtest.h>
 

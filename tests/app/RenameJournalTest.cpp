@@ -1,4 +1,4 @@
-#include "app/RenameJournal.h"
+#include "app/workbench/RenameJournal.h"
 
 #include "platform/LinuxPlatform.h"
 #include "support/SmallTmpfs.h"

@@ -1,4 +1,4 @@
-#include "app/RenamePlan.h"
+#include "app/workbench/RenamePlan.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,5 +1,5 @@
-#include "app/RenameJournal.h"
-#include "app/Workbench.h"
+#include "app/workbench/RenameJournal.h"
+#include "app/workbench/Workbench.h"
 #include "filetimes/DateText.h"
 #include "filetimes/FileDates.h"
 #include "platform/FileAttributes.h"

@@ -1,5 +1,5 @@
 // Rows built on workers are the rows one builder makes, in the same order.
-#include "app/RowsOnWorkers.h"
+#include "app/workbench/RowsOnWorkers.h"
 
 #include "filelist/FileListModel.h"
 

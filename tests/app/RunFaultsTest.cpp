@@ -1,6 +1,6 @@
 // What the user sees when the platform fails a run where nothing else can
 // make it fail: the identity reads a run records, the journal it writes.
-#include "app/RenameJournal.h"
+#include "app/workbench/RenameJournal.h"
 #include "platform/FileName.h"
 #include "support/WorkbenchRig.h"
 

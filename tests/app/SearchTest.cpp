@@ -1,4 +1,4 @@
-#include "app/Workbench.h"
+#include "app/workbench/Workbench.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 #include "support/Deadline.h"

@@ -1,4 +1,4 @@
-#include "app/StreamingFind.h"
+#include "app/workbench/StreamingFind.h"
 
 #include <QList>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Undo Renaming after a restart: one window renames and is closed, another
 // opened later on the same state folder (XDG_STATE_HOME, as the program
 // would find it) undoes the run, on real directories.
-#include "app/RenameJournal.h"
+#include "app/workbench/RenameJournal.h"
 #include "filetimes/DateText.h"
 #include "platform/FileAttributes.h"
 #include "platform/LinuxPlatform.h"

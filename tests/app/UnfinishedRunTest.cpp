@@ -1,7 +1,7 @@
 // A run killed half way, then found again by a new workbench: the count it
 // reports, and an undo that gives every file its former name.
-#include "app/RenameJournal.h"
-#include "app/Workbench.h"
+#include "app/workbench/RenameJournal.h"
+#include "app/workbench/Workbench.h"
 #include "platform/LinuxPlatform.h"
 #include "platform/UniqueFd.h"
 #include "support/FakeControls.h"

@@ -1,6 +1,6 @@
 // What a run may rely on from the volume it renames on: file numbers that
 // last from one mount to the next, and lookups answered on this machine.
-#include "app/RenameRecord.h"
+#include "app/workbench/RenameRecord.h"
 #include "platform/UniqueFd.h"
 #include "support/FatVolume.h"
 

@@ -1,4 +1,4 @@
-#include "app/Wildcard.h"
+#include "app/workbench/Wildcard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's control values as plain fields, for workbench tests.
-#include "app/WorkbenchControls.h"
+#include "app/workbench/WorkbenchControls.h"
 
 #include <QStringList>
 

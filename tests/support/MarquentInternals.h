@@ -1,7 +1,7 @@
 #pragma once
 // The main window's two flags, which no control shows; tests reach its
 // controls by their object names instead.
-#include "app/Marquent.h"
+#include "app/window/Marquent.h"
 
 class MarquentInternals {
 public:

@@ -2,7 +2,7 @@
 // A user interface for workbench tests: records messages and pointer changes
 // and answers input boxes and questions from queues. duringEvents stands for what the user
 // does while an operation lets window events run.
-#include "app/WorkbenchUi.h"
+#include "app/workbench/WorkbenchUi.h"
 
 #include <QStringList>
 #include <functional>

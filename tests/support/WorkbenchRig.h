@@ -1,7 +1,7 @@
 #pragma once
 // A workbench over a real temporary directory (made current), with the real
 // platform behind a fault-injecting wrapper and recording controls and UI.
-#include "app/Workbench.h"
+#include "app/workbench/Workbench.h"
 #include "support/FakeControls.h"
 #include "support/FaultyPlatform.h"
 #include "support/RecordingUi.h"

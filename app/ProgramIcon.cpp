@@ -1,8 +1,0 @@
-#include "app/ProgramIcon.h"
-
-QIcon programIcon() {
-    QIcon icon;
-    for (const char* size : {"48", "128", "256"})
-        icon.addFile(QStringLiteral(":/icons/%1/" VELLICOR_APP_ID ".png").arg(QLatin1String(size)));
-    return icon;
-}

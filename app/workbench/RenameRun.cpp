@@ -1,0 +1,681 @@
+#include "app/workbench/RenameRun.h"
+
+#include "app/workbench/PatternTokens.h"
+#include "app/workbench/RenameJournal.h"
+#include "app/workbench/UndoReport.h"
+#include "filetimes/FileDates.h"
+#include "filetimes/StorableDates.h"
+#include "platform/AheadReader.h"
+#include "platform/BackgroundLoop.h"
+#include "platform/FileAttributes.h"
+#include "platform/FileName.h"
+#include "platform/ListingThreads.h"
+#include "platform/VolumeNaming.h"
+
+#include <QLocale>
+#include <cstring>
+
+namespace {
+
+constexpr int kProgressEvery = 20;
+// Runs smaller than this look their files up on the caller's thread alone.
+constexpr std::size_t kFilesWorthThreads = 2048;
+// Lookups of names a directory does not hold wait on each other past about
+// this many threads (a million files, 15 cores: 1.7 to 2.0 s with 8 or 10
+// threads, 2.4 to 2.9 s with 15).
+constexpr unsigned kMostLookupThreads = 8;
+// New temporary names a park tries before its cycle is given up.
+constexpr int kParkAttempts = 8;
+
+// A new name must stay a plain name in this directory: a "/" would move the
+// file elsewhere, and "." or ".." are not files.
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+const QString kAnotherWindow = QStringLiteral("another Vellicor window is renaming in this folder");
+
+// A column's names as a volume that folds letter case compares them.
+std::vector<QByteArray> foldedColumn(const TextColumn& names) {
+    std::vector<QByteArray> folded(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        folded[i] = foldedName(names.text(i)).toUtf8();
+    return folded;
+}
+
+} // namespace
+
+// A window's start is when a journal half written by a writer killed since
+// is known for one.
+RenameRun::RenameRun(Platform& platform, const FileListModel& list, WorkbenchControls& controls,
+                     WorkbenchUi& ui)
+    : platform_(platform), list_(list), controls_(controls), ui_(ui) {
+    removeAbandonedJournalCopies();
+}
+
+// Hidden like the program's other scratch names; 64 random bits each, so
+// another user of a shared folder cannot take the names before the run does.
+// All of one length, so a name taken anyway is replaced in the record.
+QByteArray RenameRun::temporaryName() const {
+    return ".vellicor-" + QByteArray::number(randomBits(), 16).rightJustified(16, '0');
+}
+
+// The sentence that says where a journal that will not be read again went.
+QString RenameRun::setAside(const DirectoryIdentity& identity, QByteArrayView why) {
+    const auto aside = setJournalAside(identity, why);
+    return aside ? QStringLiteral("It was set aside as ") + decodeFileName(*aside) +
+                       QStringLiteral(".")
+                 : QStringLiteral("It could not be set aside: ") +
+                       QString::fromLocal8Bit(std::strerror(aside.error().code)) +
+                       QStringLiteral(".");
+}
+
+// Refused, with the message, while another window holds the directory; a
+// journal folder that cannot be made leaves the run without a journal, which
+// writeJournalOrSay says.
+bool RenameRun::lockDirectory(const DirHandle& directory, FileLock& lock) {
+    if (directory.isCurrentDirectory())
+        return true;
+    auto locked = lockJournal(platform_.directoryIdentity(directory).valueOr(DirectoryIdentity{}));
+    if (locked) {
+        lock = std::move(locked).value();
+        return true;
+    }
+    if (locked.error().code != EWOULDBLOCK)
+        return true;
+    ui_.showMessage(kAnotherWindow);
+    return false;
+}
+
+// The rename never replaces, so it is simply tried: a normal file already
+// holding the new name (not merely a new spelling of this one) means the row
+// is left as it is, without a message, as the lookup before it would have.
+bool RenameRun::skipsSilently(const PlatformError& error, const QString& src,
+                              const QString& dst) const {
+    return error.kind == ErrorKind::FileExists && src.toLower() != dst.toLower() &&
+           platform_.isNormalFile(directory_, dst);
+}
+
+void RenameRun::reportRenameError(const PlatformError& error, const QString& target) {
+    switch (error.kind) {
+    case ErrorKind::FileNotFound: // the file went away since the listing
+        return;
+    case ErrorKind::FileExists:
+        ui_.showMessage(QStringLiteral("Cannot rename to '") + displayFileName(target) +
+                        QStringLiteral("' because that filename aready exists..."));
+        return;
+    case ErrorKind::Other:
+        ui_.showMessage(QStringLiteral("Read-Only media or file name conflict Error occured."));
+        return;
+    }
+}
+
+// The pairs as shown when the run starts: the window handles events during
+// the run, and a sort, a new listing or a new generation then must not
+// change which file gets which name.
+void RenameRun::takePairs() {
+    const std::int32_t last = list_.lastIndex();
+    const std::size_t entries = std::size_t(std::max(last + 1, 0));
+    UndoSource.reset(entries);
+    UndoDest.reset(entries);
+    takesHeaderDates_.assign(entries, false);
+    pairRows_.resize(entries);
+    pairsVersion_ = list_.rowsVersion();
+    for (std::int32_t index = 0; index <= last; ++index) {
+        const std::int32_t row = list_.rowAt(index);
+        pairRows_[std::size_t(index)] = row;
+        UndoSource.set(std::size_t(index), list_.cellUtf8(FileListModel::SourceColumn, row));
+        UndoDest.set(std::size_t(index), list_.cellUtf8(FileListModel::DesColumn, row));
+        takesHeaderDates_[std::size_t(index)] = list_.takesHeaderDates(row);
+    }
+}
+
+// A row without a name is no file of the directory; a new name that is no
+// plain name is refused when the row's turn comes.
+bool RenameRun::renames(std::size_t index) const {
+    const QByteArrayView src = UndoSource.utf8(index);
+    const QByteArrayView dst = UndoDest.utf8(index);
+    return !src.isEmpty() && src != dst && isPlainName(UndoDest.text(index)) && !leftOut(index);
+}
+
+// A new name that still holds a token is no name: the file had no value
+// for it, or the token is unknown or unclosed. Its file is left alone.
+bool RenameRun::leftOut(std::size_t index) const {
+    return holdsTokenLeft(UndoSource.text(index), UndoDest.text(index));
+}
+
+void RenameRun::sayWhatWasLeftOut(std::size_t entries) {
+    LeftOutNames leftOut;
+    for (std::size_t index = 0; index < entries; ++index)
+        leftOut.leftOut(UndoSource.text(index), UndoDest.text(index));
+    if (const QString message = leftOut.message(); !message.isEmpty())
+        ui_.showMessage(message);
+}
+
+void RenameRun::treatFile(std::size_t index, const QString& date1, const QString& date2) {
+    // The header dates go exactly to the rows that show them.
+    const bool dated = takesHeaderDates_[index] && (!date1.isEmpty() || !date2.isEmpty());
+    if (!dated && AttrValue == -1)
+        return; // nothing but the rename, which is the step's own
+    const QString src = UndoSource.text(index);
+    const QString dst = UndoDest.text(index);
+    if (src.isEmpty())
+        return;
+    if (dated) {
+        const auto set = SetFileDates(platform_, directory_, src, date1, date2);
+        if (!set)
+            reportRenameError(set.error(), dst);
+    }
+    if (AttrValue != -1) {
+        if (const Status set = platform_.setAttributes(directory_, src, std::uint32_t(AttrValue));
+            !set)
+            reportRenameError(set.error(), dst);
+    }
+}
+
+void RenameRun::treatRow(std::uint32_t row, std::size_t index, const QString& date1,
+                         const QString& date2) {
+    if (date1.isEmpty() && date2.isEmpty() && AttrValue == -1)
+        return;
+    const QString src = UndoSource.text(index);
+    const auto before = platform_.fileLook(directory_, src);
+    treatFile(index, date1, date2);
+    const auto after = platform_.fileLook(directory_, src);
+    if (before && after && *before != *after)
+        record_.looks.push_back({row, *before, *after});
+}
+
+// The dates, attributes and permission bits the run changed go back on each
+// file that is under its former name again, each only where the file still
+// has what the run gave it: one edited since keeps its new dates.
+void RenameRun::restoreLooks() {
+    for (const LookChange& change : record_.looks) {
+        if (where_[change.row] != NameSlot::Current)
+            continue;
+        const QString name = decodeFileName(record_.name(change.row, NameSlot::Current));
+        const auto now = platform_.fileLook(directory_, name);
+        if (!now)
+            continue;
+        FileLook back = change.before;
+        if (now->mode != change.after.mode)
+            back.mode = now->mode;
+        if (now->dosAttrib != change.after.dosAttrib)
+            back.dosAttrib = now->dosAttrib;
+        if (now->modified != change.after.modified)
+            back.modified = now->modified;
+        if (back != *now)
+            (void)platform_.restoreLook(directory_, name, back);
+    }
+}
+
+// One step of the plan or of its undo. A file parked under its temporary
+// name that cannot take the name it is on its way to goes back to the one
+// it was parked from, never left hidden.
+Status RenameRun::takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to) {
+    const QString source = decodeFileName(from);
+    if (step.to == NameSlot::Temporary)
+        return park(step.row, source);
+    const Status moved = platform_.rename(directory_, source, decodeFileName(to));
+    if (moved || step.from != NameSlot::Temporary)
+        return moved;
+    const NameSlot back = step.to == NameSlot::New ? NameSlot::Current : NameSlot::New;
+    if (platform_.rename(directory_, source, decodeFileName(record_.name(step.row, back))))
+        where_[step.row] = back;
+    return moved;
+}
+
+// A temporary name someone else holds is given up for a new one, written to
+// the journal before it is used, so a crash never leaves a file under a
+// name the journal does not know.
+Status RenameRun::park(std::uint32_t row, const QString& source) {
+    for (int attempt = 1;; ++attempt) {
+        const Status moved = platform_.rename(
+            directory_, source, decodeFileName(record_.name(row, NameSlot::Temporary)));
+        if (moved || moved.kind() != ErrorKind::FileExists || attempt == kParkAttempts)
+            return moved;
+        record_.setTemporary(row, temporaryName());
+        if (journaled_ && !writeJournal(record_, platform_))
+            return moved;
+    }
+}
+
+void RenameRun::reportStep(const RenameStep& step, const Status& status) {
+    if (status)
+        return;
+    const std::uint32_t position = positions_[step.row];
+    const QString src = UndoSource.text(position);
+    const QString dst = UndoDest.text(position);
+    if (step.to == NameSlot::Temporary) {
+        // Said once for the run, however many cycles could not start.
+        if (status.kind() != ErrorKind::FileNotFound)
+            ++unparked_;
+    } else if (where_[step.row] == NameSlot::Temporary) {
+        // The way through the temporary name is no file's fault but the
+        // medium's; a file gone since the listing is still silent.
+        if (status.kind() != ErrorKind::FileNotFound)
+            reportRenameError(PlatformError::other(status.error().code), dst);
+    } else if (!skipsSilently(status.error(), src, dst)) {
+        reportRenameError(status.error(), dst);
+    }
+}
+
+// The rows the plan moves, with their exact names and the files they name
+// now, in the order the plan first touches them.
+void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedDate,
+                          FileStamp listed) {
+    record_ = recordPlan(
+        std::move(plan),
+        [&](RenameRecord& record, std::uint32_t position, bool parked) {
+            const QByteArray current = encodeFileName(UndoSource.text(position));
+            record.add(current, parked ? temporaryName() : QByteArray(),
+                       encodeFileName(UndoDest.text(position)), FileIdentity{});
+        },
+        positions_);
+    record_.directory = encodeFileName(directory_.path());
+    record_.identity =
+        platform_.directoryIdentity(directory_)
+            .valueOr({std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())});
+    record_.runModified = dateTextStamp(modifiedDate);
+    where_.assign(record_.size(), NameSlot::Current);
+    recordFiles(listed);
+}
+
+// The file each row of the record names now, and whether it is still as
+// listed: one status call per file, spread over worker threads as the
+// listing's are. A file that cannot be read is left out of the run: its
+// undo could not know it again. One gone since the listing is left out
+// without a word, as its rename would be.
+void RenameRun::recordFiles(FileStamp listed) {
+    const std::size_t rows = record_.size();
+    const unsigned workers = rows < kFilesWorthThreads ? 0 : listingThreads();
+    using Seen = std::optional<Result<FileAsListed>>;
+    AheadReader<Seen> reader(rows, workers, [&](std::size_t row, Seen& seen) {
+        const auto current = record_.name(std::uint32_t(row), NameSlot::Current);
+        seen = platform_.fileAsListed(directory_, current, listed);
+    });
+    asListed_.assign(rows, false);
+    std::size_t unread = 0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        const Result<FileAsListed>& seen = *reader.next();
+        if (seen) {
+            record_.setFile(std::uint32_t(row), seen->file);
+            asListed_[row] = seen->unchanged;
+            continue;
+        }
+        where_[row] = std::nullopt;
+        unread += seen.error().kind != ErrorKind::FileNotFound;
+    }
+    if (unread > 0)
+        ui_.showMessage(QStringLiteral("Files that could not be read before the renaming run keep "
+                                       "their names: %1 of them.")
+                            .arg(QLocale::system().toString(qulonglong(unread))));
+}
+
+// The files that carry their new names now, were as listed until the run
+// looked at them, and were not changed since under any of their names.
+RenamedFiles RenameRun::vouchedFiles(ChangeWatch changes) const {
+    RenamedFiles files;
+    files.directory = {std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())};
+    files.rowsVersion = pairsVersion_;
+    changes.collect();
+    for (std::uint32_t row = 0; row < record_.size(); ++row) {
+        if (!asListed_[row] || where_[row] != NameSlot::New)
+            continue;
+        const QByteArrayView current = record_.name(row, NameSlot::Current);
+        const QByteArrayView parked = record_.name(row, NameSlot::Temporary);
+        const QByteArrayView next = record_.name(row, NameSlot::New);
+        if (changes.changed(current) || (!parked.isEmpty() && changes.changed(parked)) ||
+            changes.changed(next))
+            continue;
+        files.rows.push_back(pairRows_[positions_[row]]);
+        files.names.append(next);
+    }
+    files.changes = std::move(changes);
+    return files;
+}
+
+// On a local volume, workers look each new name up while the run makes its
+// plan: the kernel keeps the answer that no file holds it, so the renames,
+// which take the directory one at a time, skip that search of the
+// directory. On the caller's thread alone they would cost what they save.
+void RenameRun::lookUpNewNames(const std::vector<bool>& moves,
+                               const std::function<void()>& meanwhile) const {
+    const std::size_t rows = moves.size();
+    const bool worthIt = rows >= kFilesWorthThreads && looksUpLocally(directory_.fd());
+    BackgroundLoop lookups(
+        worthIt ? rows : 0, std::min(listingThreads(), kMostLookupThreads), [&](std::size_t index) {
+            if (moves[index])
+                (void)platform_.fileIdentity(directory_, encodeFileName(UndoDest.text(index)));
+        });
+    meanwhile();
+}
+
+// Before the first rename. Without a directory of its own (the listing could
+// not open one) nothing was listed to write down; a journal that cannot be
+// written is said, and the run goes on without it.
+void RenameRun::writeJournalOrSay() {
+    journaled_ = false;
+    if (directory_.isCurrentDirectory() || record_.size() == 0)
+        return;
+    journaled_ = writeJournal(record_, platform_).ok();
+    if (!journaled_)
+        ui_.showMessage(QStringLiteral("The renaming run could not write its journal to ") +
+                        decodeFileName(journalFolder()) +
+                        QStringLiteral(", so it could not be undone after a crash."));
+}
+
+// A file left under a temporary name keeps the journal, so it can still be
+// found and put back after the program has ended.
+void RenameRun::dropJournalUnlessParked() {
+    if (countAt(where_, NameSlot::Temporary) == 0)
+        (void)removeJournal(record_.identity);
+}
+
+// A run that ends with every file under a name of its own keeps its record
+// as the directory's last finished run, in place of the one before; one
+// that renamed nothing leaves none to undo.
+void RenameRun::keepFinishedOrDrop() {
+    if (countAt(where_, NameSlot::Temporary) != 0)
+        return;
+    if (journaled_ && (countAt(where_, NameSlot::New) != 0 || !record_.looks.empty()) &&
+        keepFinishedRun(record_, platform_))
+        return;
+    (void)removeJournal(record_.identity);
+    (void)removeFinishedRun(record_.identity);
+}
+
+// Before anything changes: a header date the files here would keep as
+// another date refuses the run, with the range they hold.
+bool RenameRun::headerDatesFit(const DirHandle& directory) {
+    const QString date1 = controls_.headerCreationDate();
+    const QString date2 = controls_.headerModifiedDate();
+    if (date1.isEmpty() && date2.isEmpty())
+        return true;
+    bool dated = false;
+    for (std::int32_t index = 0; index <= list_.lastIndex() && !dated; ++index)
+        dated = list_.takesHeaderDates(list_.rowAt(index));
+    const QString refusal =
+        dated ? unstorableDateMessage(date1, date2, platform_.storableTimes(directory)) : QString();
+    if (!refusal.isEmpty())
+        ui_.showMessage(refusal);
+    return refusal.isEmpty();
+}
+
+RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed) {
+    RenamedFiles vouched;
+    FileLock lock;
+    if (!lockDirectory(directory, lock) || !headerDatesFit(directory))
+        return vouched;
+    controls_.setUndoEnabled(true);
+    controls_.setRenameEnabled(false);
+    kept_ = Kept::No;
+    {
+        BusyPointer busy(ui_);
+        const bool anyChecked = controls_.readOnlyChecked() || controls_.hiddenChecked() ||
+                                controls_.systemChecked() || controls_.normalChecked();
+        AttrValue = !anyChecked ? -1 : int(controls_.checkedAttributes());
+        // The run stays in the directory it was started in, whatever is
+        // chosen while it lets events through; its undo goes there too.
+        directory_ = directory;
+        takePairs();
+        const std::size_t entries = UndoSource.size();
+        std::vector<bool> moves(entries);
+        for (std::size_t index = 0; index < entries; ++index)
+            moves[index] = renames(index);
+        std::vector<RenameStep> plan;
+        lookUpNewNames(moves, [&] {
+            // Where the volume does not tell letter case apart, b.txt holds
+            // B.TXT, and the plan must wait for it to move.
+            const bool foldsCase = volumeNameStyle(directory_.fd()) == NameStyle::Windows;
+            const std::vector<QByteArray> current =
+                foldsCase ? foldedColumn(UndoSource) : std::vector<QByteArray>();
+            const std::vector<QByteArray> next =
+                foldsCase ? foldedColumn(UndoDest) : std::vector<QByteArray>();
+            plan =
+                planRenames({entries,
+                             [&](std::size_t i) {
+                                 return foldsCase ? QByteArrayView(current[i]) : UndoSource.utf8(i);
+                             },
+                             [&](std::size_t i) {
+                                 return foldsCase ? QByteArrayView(next[i]) : UndoDest.utf8(i);
+                             },
+                             [&](std::size_t i) { return bool(moves[i]); }});
+            if (foldsCase)
+                plan = throughTemporary(std::move(plan),
+                                        [&](std::uint32_t i) { return current[i] == next[i]; });
+        });
+        const QString date1 = controls_.headerCreationDate();
+        const QString date2 = controls_.headerModifiedDate();
+        // Dates or attributes it sets leave the run no file to vouch for,
+        // and so does a volume whose files others change unseen (over a
+        // network, through FUSE). The watch begins before the files are
+        // looked at, so no change falls between.
+        const bool vouches = date1.isEmpty() && date2.isEmpty() && AttrValue == -1 &&
+                             looksUpLocally(directory_.fd());
+        ChangeWatch changes = vouches ? ChangeWatch(directory_) : ChangeWatch();
+        recordRun(std::move(plan), date2, listed);
+        writeJournalOrSay();
+        unparked_ = 0;
+        const QLocale locale = QLocale::system();
+        // The caption changes every 20 files; the window draws it once a frame.
+        EventPacer pacer(clock);
+        std::size_t done = 0;
+        const auto fileDone = [&] {
+            if (done % kProgressEvery == 0) {
+                controls_.setRenameCaption(locale.toString(qulonglong(done)) +
+                                           QStringLiteral("\nRenamed"));
+                if (pacer.due())
+                    ui_.letEventsRun();
+            }
+            ++done;
+        };
+        carryOut(record_.steps, record_, where_,
+                 [&](const RenameStep& step, QByteArrayView from, QByteArrayView to) {
+                     if (step.from == NameSlot::Current)
+                         treatRow(step.row, positions_[step.row], date1, date2);
+                     const Status moved = takeStep(step, from, to);
+                     reportStep(step, moved);
+                     if (step.to != NameSlot::Temporary)
+                         fileDone();
+                     return moved;
+                 });
+        // Rows that keep their names still get their dates and attributes,
+        // and join the record for their undo.
+        const bool treats = !date1.isEmpty() || !date2.isEmpty() || AttrValue != -1;
+        for (std::size_t index = 0; index < entries; ++index) {
+            if (moves[index] || leftOut(index))
+                continue;
+            if (treats && !UndoSource.utf8(index).isEmpty()) {
+                const QByteArray current = encodeFileName(UndoSource.text(index));
+                const std::uint32_t row = record_.add(
+                    current, {}, current, platform_.fileIdentity(directory_, current).valueOr({}));
+                where_.push_back(NameSlot::Current);
+                positions_.push_back(std::uint32_t(index));
+                treatRow(row, index, date1, date2);
+            }
+            if (!UndoSource.utf8(index).isEmpty() && UndoSource.utf8(index) != UndoDest.utf8(index))
+                reportRenameError(PlatformError::other(EINVAL), UndoDest.text(index));
+            fileDone();
+        }
+        if (pacer.heldBack())
+            ui_.letEventsRun();
+        if (unparked_ > 0)
+            ui_.showMessage(
+                QStringLiteral("Some files keep their former names: %1 times a file needed a "
+                               "temporary name on the way to its new name (files taking each "
+                               "other's names, or a change of letter case alone), and none "
+                               "could be made in this folder.")
+                    .arg(QLocale::system().toString(qulonglong(unparked_))));
+        keepFinishedOrDrop();
+        sayWhatWasLeftOut(entries);
+        if (vouches)
+            vouched = vouchedFiles(std::move(changes));
+        // Undo goes by the record; the pairs of every row, a million of
+        // them, would only stand beside the next listing.
+        UndoSource = TextColumn();
+        UndoDest = TextColumn();
+        takesHeaderDates_ = {};
+        positions_ = {};
+        asListed_ = {};
+        pairRows_ = {};
+        controls_.setTypeBoxText(controls_.extension());
+        controls_.setRenameCaption(QStringLiteral("Start Renaming"));
+    }
+    controls_.setRenameEnabled(true);
+    return vouched;
+}
+
+void RenameRun::RestoreNames() {
+    FileLock lock;
+    if (!lockDirectory(directory_, lock))
+        return; // Undo Renaming stays, for when the other window is done
+    controls_.setUndoEnabled(false);
+    controls_.setRenameEnabled(false);
+    const bool recovery = kept_ == Kept::Unfinished;
+    if (kept_ != Kept::No) {
+        // Another window may have undone the run, or run again, since the
+        // offer: what is undone is the record as it is now.
+        StoredJournal stored =
+            recovery ? readJournal(record_.identity) : readFinishedRun(record_.identity);
+        kept_ = Kept::No;
+        if (stored.state != StoredJournal::State::Found) {
+            controls_.setRenameEnabled(true);
+            return;
+        }
+        record_ = std::move(stored.record);
+    }
+    // Written again, so an undo cut short can be finished later.
+    writeJournalOrSay();
+    // Where each file of the run is now: a file put under one of its names
+    // since (saved over it, say) is no file of the run and stays. Where the
+    // volume's file numbers cannot tell that, the run's own account holds.
+    if (keepsFileNumbers(directory_.fd())) {
+        where_ = locateFiles(platform_, directory_, record_);
+    } else if (recovery) {
+        // As found when offered, unless files moved since: those stay.
+        if (std::optional<LocatedByName> found = locateFilesByName(platform_, directory_, record_))
+            where_ = std::move(found->where);
+    }
+    const FileSlots before = where_;
+    // A file holding a former name again keeps it, as the rename never
+    // replaces. Each error is no message of its own: a recovery's undo says
+    // once what it did (the user saw none of that run), any undo what it had
+    // to leave under temporary names.
+    carryOut(reversedPlan(record_.steps), record_, where_,
+             [&](const RenameStep& step, QByteArrayView from, QByteArrayView to) {
+                 return takeStep(step, from, to);
+             });
+    restoreLooks();
+    if (const QString report = undoReport(record_, before, where_, recovery); !report.isEmpty())
+        ui_.showMessage(report);
+    dropJournalUnlessParked();
+    if (countAt(where_, NameSlot::Temporary) == 0)
+        (void)removeFinishedRun(record_.identity);
+    controls_.setRenameEnabled(true);
+}
+
+// Only while every file of the run is where the run left it: a file moved
+// or replaced since may mean the user has carried on, and an undo of part
+// of a run would not give back what the user saw. Where the volume does not
+// keep file numbers, its files cannot be told apart safely after a restart.
+void RenameRun::offerFinishedRun(const DirHandle& directory, const DirectoryIdentity& identity) {
+    FileLock lock;
+    if (auto locked = lockJournal(identity); locked)
+        lock = std::move(locked).value();
+    else if (locked.error().code == EWOULDBLOCK)
+        return; // another window is renaming there: looked at again next time
+    offered_ = identity;
+    StoredJournal stored = readFinishedRun(identity);
+    if (stored.state == StoredJournal::State::None || !keepsFileNumbers(directory.fd()))
+        return;
+    if (stored.state != StoredJournal::State::Found) { // gone, or no record of ours
+        (void)removeFinishedRun(identity);
+        return;
+    }
+    FileSlots where = locateFiles(platform_, directory, stored.record);
+    if (countAt(where, NameSlot::New) == 0 && stored.record.looks.empty()) { // undone elsewhere
+        (void)removeFinishedRun(identity);
+        return;
+    }
+    if (countAt(where, NameSlot::Temporary) != 0 ||
+        std::any_of(where.begin(), where.end(), [](const auto& slot) { return !slot; }))
+        return;
+    directory_ = directory;
+    record_ = std::move(stored.record);
+    where_ = std::move(where);
+    positions_.clear();
+    kept_ = Kept::Finished;
+    controls_.setUndoEnabled(true);
+}
+
+// A run cut short leaves its journal: on entering its directory, say how far
+// it got and let Undo Renaming put its files back. A journal none of whose
+// files has moved (or whose files are no longer the ones it names) has
+// nothing to undo and goes without a word. While another window renames
+// there, its journal is its own: nothing is offered, and the directory is
+// looked at again when next entered.
+void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
+    if (directory.isCurrentDirectory())
+        return;
+    const auto identity = platform_.directoryIdentity(directory);
+    if (!identity || *identity == offered_)
+        return;
+    if (readJournal(*identity).state == StoredJournal::State::None) {
+        offerFinishedRun(directory, *identity);
+        return;
+    }
+    FileLock lock;
+    if (auto locked = lockJournal(*identity); locked)
+        lock = std::move(locked).value();
+    else if (locked.error().code == EWOULDBLOCK)
+        return;
+    offered_ = *identity;
+    // Read again under the lock: the window that held it may have changed it.
+    StoredJournal stored = readJournal(*identity);
+    switch (stored.state) {
+    case StoredJournal::State::None:
+        return;
+    case StoredJournal::State::Stale: // its directory and files are gone
+        (void)removeJournal(*identity);
+        return;
+    case StoredJournal::State::Damaged:
+        ui_.showMessage(QStringLiteral("The journal of a renaming run in this directory is "
+                                       "damaged, so nothing was undone by it. ") +
+                        setAside(*identity, "damaged"));
+        return;
+    case StoredJournal::State::Found:
+        break;
+    }
+    RenameRecord& record = stored.record;
+    FileSlots where;
+    if (keepsFileNumbers(directory.fd())) {
+        where = locateFiles(platform_, directory, record);
+    } else {
+        // After a new mount the recorded numbers may name other files: the
+        // files are found by name, size and date instead, and where that
+        // leaves a doubt nothing is undone by guess. The journal is set
+        // aside then, so the same words do not come at every start.
+        std::optional<LocatedByName> found = locateFilesByName(platform_, directory, record);
+        if (!found)
+            return;
+        if (!found->ambiguous.empty()) {
+            ui_.showMessage(ambiguousRunReport(record, found->ambiguous) + QStringLiteral(" ") +
+                            setAside(*identity, "unresolved"));
+            return;
+        }
+        where = std::move(found->where);
+    }
+    const std::size_t renamed = countAt(where, NameSlot::New);
+    if (renamed == 0 && countAt(where, NameSlot::Temporary) == 0) {
+        (void)removeJournal(*identity);
+        return;
+    }
+    directory_ = directory;
+    record_ = std::move(record);
+    where_ = std::move(where);
+    positions_.clear();
+    kept_ = Kept::Unfinished;
+    ui_.showMessage(unfinishedRunOffer(record_, where_));
+    controls_.setUndoEnabled(true);
+}
