@@ -1,7 +1,7 @@
 #pragma once
 // The workbench's user interface as real dialogs over a window.
 #include "app/workbench/WorkbenchUi.h"
-#include "export/MessageBoxUi.h"
+#include "export/widgets/MessageBoxUi.h"
 
 class QWidget;
 

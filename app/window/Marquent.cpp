@@ -9,12 +9,12 @@
 #include "app/workbench/Documentation.h"
 #include "app/workbench/FileActions.h"
 #include "app/workbench/NameRules.h"
-#include "export/LoadSave.h"
-#include "export/MessageBoxUi.h"
-#include "export/PrintSource.h"
-#include "export/SaveSource.h"
-#include "filelist/ListPlus.h"
-#include "filelist/Sorting.h"
+#include "export/core/SaveSource.h"
+#include "export/widgets/LoadSave.h"
+#include "export/widgets/MessageBoxUi.h"
+#include "export/widgets/PrintSource.h"
+#include "filelist/core/Sorting.h"
+#include "filelist/widgets/ListPlus.h"
 #include "platform/FileName.h"
 
 #include <QAction>

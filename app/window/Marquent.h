@@ -6,7 +6,7 @@
 #include "app/workbench/Navigation.h"
 #include "app/workbench/Workbench.h"
 #include "app/workbench/WorkbenchControls.h"
-#include "filelist/FileListModel.h"
+#include "filelist/core/FileListModel.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -6,9 +6,9 @@
 #include "app/window/MenuShortcutPrecedence.h"
 #include "app/workbench/PatternItems.h"
 #include "common/ColorValue.h"
-#include "datepicker/CalanderForm.h"
-#include "filelist/ListPlus.h"
-#include "filelist/ListPlus1Definition.h"
+#include "datepicker/widgets/CalanderForm.h"
+#include "filelist/widgets/ListPlus.h"
+#include "filelist/widgets/ListPlus1Definition.h"
 
 #include <QAction>
 #include <QCheckBox>

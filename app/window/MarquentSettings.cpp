@@ -2,7 +2,7 @@
 #include "app/window/ControlFreeze.h"
 #include "app/window/DirectoryList.h"
 #include "app/window/Marquent.h"
-#include "filelist/ListPlus.h"
+#include "filelist/widgets/ListPlus.h"
 #include "platform/FileName.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // once when it names no file) and the desktop's terminal.
 #include "app/workbench/WorkbenchControls.h"
 #include "app/workbench/WorkbenchUi.h"
-#include "filelist/FileListModel.h"
+#include "filelist/core/FileListModel.h"
 #include "platform/Platform.h"
 
 class BatchCommand {

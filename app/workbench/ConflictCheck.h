@@ -5,7 +5,7 @@
 // anything is renamed.
 #include "app/workbench/DirectorySnapshot.h"
 #include "app/workbench/WorkbenchControls.h"
-#include "filelist/FileListModel.h"
+#include "filelist/core/FileListModel.h"
 #include "platform/DirHandle.h"
 
 class ConflictCheck {

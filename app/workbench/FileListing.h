@@ -8,7 +8,7 @@
 #include "app/workbench/RenamedFiles.h"
 #include "app/workbench/WorkbenchControls.h"
 #include "app/workbench/WorkbenchUi.h"
-#include "filelist/FileListModel.h"
+#include "filelist/core/FileListModel.h"
 #include "platform/Platform.h"
 
 #include <QString>

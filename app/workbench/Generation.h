@@ -6,7 +6,7 @@
 #include "app/workbench/ListingValues.h"
 #include "app/workbench/WorkbenchControls.h"
 #include "app/workbench/WorkbenchUi.h"
-#include "filelist/FileListModel.h"
+#include "filelist/core/FileListModel.h"
 
 #include <QString>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // are read on worker threads, only regular ones, through the platform's
 // safe open, and only their first bytes (see kValueBytes).
 #include "app/workbench/FileValues.h"
-#include "filelist/FileListModel.h"
+#include "filelist/core/FileListModel.h"
 #include "platform/Platform.h"
 
 #include <cstdint>

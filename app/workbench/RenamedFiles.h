@@ -4,7 +4,7 @@
 // listed until then (its dates and size did not change) and that it set no
 // dates or attributes on, with the list row it came from.
 #include "app/workbench/RenameRecord.h"
-#include "filelist/TextColumn.h"
+#include "filelist/core/TextColumn.h"
 #include "platform/ChangeWatch.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // search: the creation and modified dates in the general form, the name,
 // the size with the user's digit grouping. Its caches make a million rows
 // cheap, so keep one builder per listing, and one per thread.
-#include "filelist/RowWriter.h"
+#include "filelist/core/RowWriter.h"
 #include "filetimes/DateText.h"
 #include "filetimes/DateTimeValue.h"
 #include "platform/Platform.h"

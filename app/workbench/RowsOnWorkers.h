@@ -7,7 +7,7 @@
 // time, so memory stays flat. A listing smaller than one chunk starts no
 // thread at all.
 #include "app/workbench/RowBuilder.h"
-#include "filelist/RowWriter.h"
+#include "filelist/core/RowWriter.h"
 #include "platform/Platform.h"
 
 #include <condition_variable>

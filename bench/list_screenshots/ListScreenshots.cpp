@@ -1,8 +1,8 @@
 // Writes PNG pictures of the list with a few hundred rows, as the main
 // window shows it (plain, scrolled, with a current row, with a dragged
 // border, scrolled sideways), so the look can be checked by eye.
-#include "filelist/ListPlus.h"
-#include "filelist/ListPlus1Definition.h"
+#include "filelist/widgets/ListPlus.h"
+#include "filelist/widgets/ListPlus1Definition.h"
 #include "scrollbar/RealvScroll.h"
 
 #include <QApplication>

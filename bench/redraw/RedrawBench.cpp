@@ -2,8 +2,8 @@
 // of a maximised list with N rows against the same list with 100 rows, the
 // full layout pass with its repaint, and a thumb drag over the N rows.
 #include "bench/support/BenchSupport.h"
-#include "filelist/ListPlus.h"
-#include "filelist/ListPlus1Definition.h"
+#include "filelist/widgets/ListPlus.h"
+#include "filelist/widgets/ListPlus1Definition.h"
 #include "scrollbar/RealvScroll.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // and compares the name sort with GNU sort -f on the same names in the same
 // locale, run in the same process run.
 #include "bench/support/BenchSupport.h"
-#include "filelist/FileListModel.h"
-#include "filelist/Sorting.h"
+#include "filelist/core/FileListModel.h"
+#include "filelist/core/Sorting.h"
 #include "filetimes/DateText.h"
 
 #include <QCollator>

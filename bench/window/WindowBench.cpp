@@ -10,7 +10,7 @@
 #include "app/window/Marquent.h"
 #include "app/window/MemoryUse.h"
 #include "bench/support/BenchSupport.h"
-#include "filelist/ListPlus.h"
+#include "filelist/widgets/ListPlus.h"
 #include "platform/LinuxPlatform.h"
 #include "platform/NameOrder.h"
 

@@ -1,7 +1,7 @@
 // Rows built on workers are the rows one builder makes, in the same order.
 #include "app/workbench/RowsOnWorkers.h"
 
-#include "filelist/FileListModel.h"
+#include "filelist/core/FileListModel.h"
 
 #include <gtest/gtest.h>
 

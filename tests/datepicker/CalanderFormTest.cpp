@@ -1,7 +1,7 @@
-#include "datepicker/CalanderForm.h"
+#include "datepicker/widgets/CalanderForm.h"
 
 #include "common/ColorValue.h"
-#include "datepicker/MonthGrid.h"
+#include "datepicker/core/MonthGrid.h"
 #include "filetimes/DateText.h"
 #include "filetimes/FileDates.h"
 

@@ -1,6 +1,6 @@
 // Run whole under several locales: the order the picker reads from its probe,
 // and that its dates come out right in that order.
-#include "datepicker/CalanderForm.h"
+#include "datepicker/widgets/CalanderForm.h"
 #include "filetimes/FileDates.h"
 
 #include <QComboBox>

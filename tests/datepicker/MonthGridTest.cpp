@@ -1,6 +1,6 @@
-#include "datepicker/MonthGrid.h"
+#include "datepicker/core/MonthGrid.h"
 
-#include "datepicker/DateOrder.h"
+#include "datepicker/core/DateOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "export/Cp1252.h"
+#include "export/core/Cp1252.h"
 
 #include <QStringDecoder>
 #include <gtest/gtest.h>

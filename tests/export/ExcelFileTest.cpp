@@ -1,4 +1,4 @@
-#include "export/ExcelFile.h"
+#include "export/core/ExcelFile.h"
 
 #include "support/SmallTmpfs.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 // Writes one worksheet with every kind of record but the cell style, for a
 // reader we did not write to check (reader/read_back.js holds what it must
 // find). Without a style, xlrd reads each cell's look from its own bytes.
-#include "export/ExcelFile.h"
+#include "export/core/ExcelFile.h"
 
 #include <QCoreApplication>
 #include <QString>

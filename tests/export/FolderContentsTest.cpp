@@ -1,5 +1,5 @@
 // What the save dialog lists of a real directory.
-#include "export/FolderContents.h"
+#include "export/core/FolderContents.h"
 
 #include "platform/FileAttributes.h"
 #include "platform/LinuxPlatform.h"

@@ -2,8 +2,8 @@
 // A listed directory for the export tests: real files with chosen names and
 // lengths in a temporary directory, and a list model that shows them in the
 // reverse of their row order, as a sort would.
-#include "export/Listing.h"
-#include "filelist/FileListModel.h"
+#include "export/core/Listing.h"
+#include "filelist/core/FileListModel.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 #include "support/ListOrder.h"

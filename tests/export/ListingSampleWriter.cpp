@@ -3,8 +3,8 @@
 // The files are shown in the order given, the reverse of their row order.
 #include "ScriptedPrompt.h"
 #include "common/MessageUi.h"
-#include "export/SaveSource.h"
-#include "filelist/FileListModel.h"
+#include "export/core/SaveSource.h"
+#include "filelist/core/FileListModel.h"
 #include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 

@@ -1,7 +1,7 @@
 // The comma-separated and rich-text listings, byte for byte.
 #include "ListingFixture.h"
-#include "export/CsvListing.h"
-#include "export/RtfListing.h"
+#include "export/core/CsvListing.h"
+#include "export/core/RtfListing.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The save dialog driven as a user drives it, offscreen.
-#include "export/LoadSave.h"
+#include "export/widgets/LoadSave.h"
 
-#include "export/FolderList.h"
+#include "export/widgets/FolderList.h"
 #include "platform/LinuxPlatform.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 // Printing with no printer set up: run with a print server that does not exist.
 #include "RecordingExportUi.h"
-#include "export/PrintSource.h"
-#include "filelist/FileListModel.h"
+#include "export/widgets/PrintSource.h"
+#include "filelist/core/FileListModel.h"
 #include "platform/LinuxPlatform.h"
 
 #include <QPrinterInfo>

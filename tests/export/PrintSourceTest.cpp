@@ -1,11 +1,11 @@
 // Printing the listing through a stand-in queue that keeps the PDF document,
 // read back with pdftotext: where each text lands on which page, and what a
 // refused job shows.
-#include "export/PrintSource.h"
+#include "export/widgets/PrintSource.h"
 
 #include "ListingFixture.h"
 #include "RecordingExportUi.h"
-#include "export/PrintQueue.h"
+#include "export/widgets/PrintQueue.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // Replacing a listing file: the older file stays whole until every byte of the
 // new one is on the disk, and nothing but a regular file is ever written.
-#include "export/ReplacingFile.h"
+#include "export/core/ReplacingFile.h"
 
 #include "platform/FileAttributes.h"
 #include "platform/LinuxPlatform.h"

@@ -1,14 +1,14 @@
 // Saving the listing as the user does it: the prompt's answer, the file
 // written under the chosen type, and what a failure shows.
-#include "export/SaveSource.h"
+#include "export/core/SaveSource.h"
 
 #include "ListingFixture.h"
 #include "RecordingExportUi.h"
 #include "ScriptedPrompt.h"
-#include "export/DiskErrors.h"
-#include "export/FileError.h"
-#include "export/NameExt.h"
-#include "export/PrintSelection.h"
+#include "export/core/DiskErrors.h"
+#include "export/core/FileError.h"
+#include "export/core/NameExt.h"
+#include "export/core/PrintSelection.h"
 #include "support/FaultyPlatform.h"
 #include "support/SmallTmpfs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A save prompt that gives a fixed answer and counts how often it was asked.
-#include "export/SaveTargetPrompt.h"
+#include "export/core/SaveTargetPrompt.h"
 
 #include <utility>
 

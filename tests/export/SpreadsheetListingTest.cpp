@@ -1,8 +1,8 @@
 // The worksheet listing, byte for byte, built here from the record layout.
-#include "export/SpreadsheetListing.h"
+#include "export/core/SpreadsheetListing.h"
 
 #include "ListingFixture.h"
-#include "export/ExcelFile.h"
+#include "export/core/ExcelFile.h"
 
 #include <QBuffer>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "filelist/FileListModel.h"
+#include "filelist/core/FileListModel.h"
 
 #include "support/ListOrder.h"
 

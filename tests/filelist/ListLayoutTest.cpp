@@ -1,4 +1,4 @@
-#include "filelist/ListLayout.h"
+#include "filelist/core/ListLayout.h"
 
 #include <gtest/gtest.h>
 

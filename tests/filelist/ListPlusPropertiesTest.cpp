@@ -1,5 +1,5 @@
 #include "ListPlusTestSupport.h"
-#include "filelist/ListPlus1Definition.h"
+#include "filelist/widgets/ListPlus1Definition.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A shown list on a 780 x 300 surface with five data columns, as the main
 // window sets it up, and helpers to read its picture and drive its mouse.
-#include "datepicker/CalanderForm.h"
-#include "filelist/ListPlus.h"
+#include "datepicker/widgets/CalanderForm.h"
+#include "filelist/widgets/ListPlus.h"
 #include "scrollbar/RealvScroll.h"
 
 #include <QCoreApplication>

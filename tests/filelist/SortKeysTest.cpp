@@ -1,5 +1,5 @@
-#include "filelist/DecimalText.h"
-#include "filelist/GeneralDateReader.h"
+#include "filelist/core/DecimalText.h"
+#include "filelist/core/GeneralDateReader.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

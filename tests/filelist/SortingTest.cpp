@@ -1,8 +1,8 @@
-#include "filelist/Sorting.h"
+#include "filelist/core/Sorting.h"
 
 #include "common/SharedRandom.h"
-#include "filelist/QuickSort.h"
-#include "filelist/SortKeys.h"
+#include "filelist/core/QuickSort.h"
+#include "filelist/core/SortKeys.h"
 #include "filetimes/DateText.h"
 #include "support/ListOrder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Reading and changing a list's display order in tests, as a sort would.
-#include "filelist/FileListModel.h"
+#include "filelist/core/FileListModel.h"
 
 #include <algorithm>
 #include <vector>
