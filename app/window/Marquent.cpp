@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -35,7 +36,7 @@ const QString kWindowCaption = QStringLiteral("Vellicor 7.02 : lndustrial Versio
 
 } // namespace
 
-Marquent::Marquent(Platform& platform, WorkbenchUi* ui, QWidget* parent)
+Marquent::Marquent(Platform& platform, WorkbenchUi* ui, WorkbenchOptions options, QWidget* parent)
     : QMainWindow(parent), platform_(platform),
       ownUi_(ui ? nullptr : std::make_unique<DialogUi>(this)), ui_(ui ? *ui : *ownUi_),
       navigation_(platform, ui_) {
@@ -45,7 +46,8 @@ Marquent::Marquent(Platform& platform, WorkbenchUi* ui, QWidget* parent)
     setWindowIcon(programIcon());
     setCentralWidget(new QWidget(this));
     createControls();
-    workbench_.reset(new Workbench(platform, list(), static_cast<WorkbenchControls&>(*this), ui_));
+    workbench_.reset(new Workbench(platform, list(), static_cast<WorkbenchControls&>(*this), ui_,
+                                   std::move(options)));
     createMenus();
     createFreeze();
     loadSave_ = new LoadSave(platform_, this);

@@ -31,7 +31,9 @@ class Marquent : public QMainWindow, private WorkbenchControls {
     Q_OBJECT
 public:
     // ui: where messages and the busy pointer go; real dialogs when null.
-    explicit Marquent(Platform& platform, WorkbenchUi* ui = nullptr, QWidget* parent = nullptr);
+    // options: what the workbench is built with (see WorkbenchOptions).
+    explicit Marquent(Platform& platform, WorkbenchUi* ui = nullptr, WorkbenchOptions options = {},
+                      QWidget* parent = nullptr);
     ~Marquent() override;
 
     Workbench& workbench() { return *workbench_; }

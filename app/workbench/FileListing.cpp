@@ -119,7 +119,7 @@ void FileListing::list(RenamedFiles& renamed) {
                 }
                 // Full: this file is the first left out. Stopping only here
                 // keeps a directory of exactly the most files whole.
-                if (last + 1 == maxRows) {
+                if (last + 1 == options_.maxRows) {
                     snapshot_.setIncomplete();
                     return false;
                 }
@@ -179,7 +179,8 @@ void FileListing::Search(SearchScope scope) {
         if (contents) {
             ui_.letEventsRun();
             controls_.setWindowCaption(QStringLiteral("Searching File ") + displayFileName(name));
-            hit = !name.isEmpty() && fileHolds(platform_, dir, name, needle, searchPieceSize);
+            hit = !name.isEmpty() &&
+                  fileHolds(platform_, dir, name, needle, options_.searchPieceSize);
         } else {
             hit = composedText(name).contains(composed);
         }

@@ -15,14 +15,19 @@
 #include <cstddef>
 #include <cstdint>
 
+// The listing's limits: the program's, smaller in tests.
+struct FileListingOptions {
+    // At most this many files are listed (indices 0 to 1,000,000).
+    std::int32_t maxRows = 1'000'001;
+    std::size_t searchPieceSize = 1 << 20; // bytes a content search reads at a time
+};
+
 class FileListing {
 public:
-    // At most this many files are listed (indices 0 to 1,000,000).
-    static constexpr std::int32_t kMaxRows = 1'000'001;
-
     FileListing(Platform& platform, FileListModel& list, WorkbenchControls& controls,
-                WorkbenchUi& ui, Generation& generation)
-        : platform_(platform), list_(list), controls_(controls), ui_(ui), generation_(generation) {}
+                WorkbenchUi& ui, Generation& generation, FileListingOptions options = {})
+        : options_(options), platform_(platform), list_(list), controls_(controls), ui_(ui),
+          generation_(generation) {}
 
     // Lists the current directory into the list, sets the numbering width and
     // generates new names when a file was listed. The directory listed stays
@@ -53,9 +58,6 @@ public:
     // listed: the list's own count.
     std::int32_t LastIndex() const { return list_.lastIndex(); }
 
-    std::int32_t maxRows = kMaxRows;       // a seam for tests of the cap
-    std::size_t searchPieceSize = 1 << 20; // bytes read at a time; a seam for tests
-
 private:
     void list(RenamedFiles& renamed);
 
@@ -66,6 +68,7 @@ private:
     // The list's rows version when this listing or its search last gave it
     // rows: while it stands, no row text was edited since.
     std::uint64_t rowsGiven_ = 0;
+    const FileListingOptions options_;
     Platform& platform_;
     FileListModel& list_;
     WorkbenchControls& controls_;

@@ -4,9 +4,9 @@
 #include "app/workbench/PatternItems.h"
 #include "app/workbench/PatternTokens.h"
 #include "app/workbench/TokenText.h"
-#include "common/SharedRandom.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -58,8 +58,8 @@ GeneratedName newName(const GenerationOptions& options, const GenerationState& s
 }
 
 Generation::Generation(FileListModel& list, WorkbenchControls& controls, WorkbenchUi& ui,
-                       ListingValues& values)
-    : random(nextRandom), list_(list), controls_(controls), ui_(ui), values_(values) {}
+                       ListingValues& values, std::function<double()> random)
+    : random_(std::move(random)), list_(list), controls_(controls), ui_(ui), values_(values) {}
 
 std::uint8_t patternSources(const QString& pattern) {
     if (!holdsTokens(pattern) || nameModeOf(pattern) != NameMode::Pattern)
@@ -70,7 +70,7 @@ std::uint8_t patternSources(const QString& pattern) {
 void Generation::Generate() {
     const GenerationOptions options{controls_.pattern(),   controls_.extension(),
                                     controls_.zeros(),     controls_.replaceFrom(),
-                                    controls_.replaceTo(), random};
+                                    controls_.replaceTo(), random_};
     BusyPointer busy(ui_);
     values_.read(patternSources(options.pattern), list_);
     const std::int32_t last = list_.lastIndex();

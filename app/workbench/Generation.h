@@ -6,6 +6,7 @@
 #include "app/workbench/ListingValues.h"
 #include "app/workbench/WorkbenchControls.h"
 #include "app/workbench/WorkbenchUi.h"
+#include "common/SharedRandom.h"
 #include "filelist/core/FileListModel.h"
 
 #include <QString>
@@ -44,8 +45,9 @@ std::uint8_t patternSources(const QString& pattern);
 
 class Generation {
 public:
+    // random gives the random modes' values in [0, 1).
     Generation(FileListModel& list, WorkbenchControls& controls, WorkbenchUi& ui,
-               ListingValues& values);
+               ListingValues& values, std::function<double()> random = nextRandom);
 
     // Fills the new-name column of positions 0..LastIndex from the settings.
     void Generate();
@@ -58,9 +60,9 @@ public:
     void rowsReplaced(const DirHandle& directory) { values_.reset(directory); }
 
     GenerationState state; // carried from run to run
-    std::function<double()> random;
 
 private:
+    std::function<double()> random_;
     FileListModel& list_;
     WorkbenchControls& controls_;
     WorkbenchUi& ui_;

@@ -14,6 +14,7 @@
 
 #include <QLocale>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -49,8 +50,8 @@ std::vector<QByteArray> foldedColumn(const TextColumn& names) {
 // A window's start is when a journal half written by a writer killed since
 // is known for one.
 RenameRun::RenameRun(Platform& platform, const FileListModel& list, WorkbenchControls& controls,
-                     WorkbenchUi& ui)
-    : platform_(platform), list_(list), controls_(controls), ui_(ui) {
+                     WorkbenchUi& ui, RenameRunOptions options)
+    : options_(std::move(options)), platform_(platform), list_(list), controls_(controls), ui_(ui) {
     removeAbandonedJournalCopies();
 }
 
@@ -58,7 +59,7 @@ RenameRun::RenameRun(Platform& platform, const FileListModel& list, WorkbenchCon
 // another user of a shared folder cannot take the names before the run does.
 // All of one length, so a name taken anyway is replaced in the record.
 QByteArray RenameRun::temporaryName() const {
-    return ".vellicor-" + QByteArray::number(randomBits(), 16).rightJustified(16, '0');
+    return ".vellicor-" + QByteArray::number(options_.randomBits(), 16).rightJustified(16, '0');
 }
 
 // The sentence that says where a journal that will not be read again went.
@@ -459,7 +460,7 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
         unparked_ = 0;
         const QLocale locale = QLocale::system();
         // The caption changes every 20 files; the window draws it once a frame.
-        EventPacer pacer(clock);
+        EventPacer pacer(options_.clock);
         std::size_t done = 0;
         const auto fileDone = [&] {
             if (done % kProgressEvery == 0) {

@@ -18,14 +18,23 @@
 #include "platform/RandomBits.h"
 
 #include <QString>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <vector>
 
+// Where a run reads the time and its randomness: the system's, unless a test
+// or a benchmark gives its own.
+struct RenameRunOptions {
+    EventPacer::Clock clock = std::chrono::steady_clock::now; // paces the run's progress
+    // Where temporary names get their randomness.
+    std::function<std::uint64_t()> randomBits = systemRandomBits;
+};
+
 class RenameRun {
 public:
     RenameRun(Platform& platform, const FileListModel& list, WorkbenchControls& controls,
-              WorkbenchUi& ui);
+              WorkbenchUi& ui, RenameRunOptions options = {});
 
     // Renames every listed file of directory, positions 0..LastIndex in
     // display order. Says which files it can vouch for: those the listing
@@ -39,10 +48,6 @@ public:
     // finished (in an earlier session, say) and all of its files are still
     // where it left them, enables Undo Renaming for it without a word.
     void offerUnfinishedRun(const DirHandle& directory);
-
-    EventPacer::Clock clock = std::chrono::steady_clock::now; // paces the run's progress
-    // Where temporary names get their randomness.
-    std::function<std::uint64_t()> randomBits = systemRandomBits;
 
     // The last run's attribute value (-1 leaves attributes alone), and the
     // pairs of the run going on (empty once it is done: its undo goes by the
@@ -100,6 +105,7 @@ private:
     Kept kept_ = Kept::No;
     bool journaled_ = false;   // the journal on disk holds record_
     std::size_t unparked_ = 0; // cycles of the run that could not start
+    const RenameRunOptions options_;
     Platform& platform_;
     const FileListModel& list_;
     WorkbenchControls& controls_;

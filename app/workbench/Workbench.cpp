@@ -4,12 +4,15 @@
 #include "platform/FileName.h"
 #include "platform/Trash.h"
 
+#include <utility>
+
 Workbench::Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls,
-                     WorkbenchUi& ui)
+                     WorkbenchUi& ui, WorkbenchOptions options)
     : platform_(platform), controls_(controls), ui_(ui), values_(platform),
-      generation_(list, controls, ui, values_), listing_(platform, list, controls, ui, generation_),
-      run_(platform, list, controls, ui), batch_(platform, list, controls, ui),
-      conflicts_(list, controls) {}
+      generation_(list, controls, ui, values_, std::move(options.random)),
+      listing_(platform, list, controls, ui, generation_, options.listing),
+      run_(platform, list, controls, ui, std::move(options.run)),
+      batch_(platform, list, controls, ui), conflicts_(list, controls) {}
 
 void Workbench::CheckNewNames() {
     if (!running_)

@@ -9,16 +9,26 @@
 #include "app/workbench/RenameRun.h"
 #include "app/workbench/WorkbenchControls.h"
 #include "app/workbench/WorkbenchUi.h"
+#include "common/SharedRandom.h"
 #include "filelist/core/FileListModel.h"
 #include "platform/Platform.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+// What the workbench's units take in place of the system's clock and
+// randomness and the program's limits: for tests and benchmarks.
+struct WorkbenchOptions {
+    RenameRunOptions run;
+    FileListingOptions listing;
+    std::function<double()> random = nextRandom; // the random name modes' values in [0, 1)
+};
 
 class Workbench {
 public:
-    Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls,
-              WorkbenchUi& ui);
+    Workbench(Platform& platform, FileListModel& list, WorkbenchControls& controls, WorkbenchUi& ui,
+              WorkbenchOptions options = {});
 
     // One operation at a time: while one runs, every procedure here refuses
     // to start. The run, its undo, the batch command and the content search

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -197,21 +198,20 @@ WindowFigures timeWindow(const QByteArray& path, std::int64_t count, bool cold) 
         return watch->painted && list.rowCount() == count &&
                list.SourceName(0).value_or(QString()).startsWith(QLatin1String(prefix));
     };
+    // The run reads its clock at every 20th file, to pace its progress: the
+    // last reading is at most 19 renames before its last.
+    std::chrono::steady_clock::time_point lastProgress;
+    WorkbenchOptions options;
+    options.run.clock = [&] { return lastProgress = std::chrono::steady_clock::now(); };
     bench::prepareCaches(cold, path);
     figures.listing = bench::seconds([&] {
-        window = std::make_unique<Marquent>(systemPlatform());
+        window = std::make_unique<Marquent>(systemPlatform(), nullptr, std::move(options));
         watch = std::make_unique<PaintWatch>(
             *window->centralWidget()->findChild<ListPlus*>(QStringLiteral("ListPlus1")));
         window->show();
         runEventsUntil([&] { return listed(kOldPrefix); });
     });
     figures.listed = window->list().rowCount();
-    // The run reads its clock at every 20th file, to pace its progress: the
-    // last reading is at most 19 renames before its last.
-    std::chrono::steady_clock::time_point lastProgress;
-    window->workbench().run().clock = [&] {
-        return lastProgress = std::chrono::steady_clock::now();
-    };
     const auto clicked = std::chrono::steady_clock::now();
     figures.renaming = bench::seconds([&] {
         QTest::mouseClick(

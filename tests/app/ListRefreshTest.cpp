@@ -170,10 +170,12 @@ TEST_F(ListRefreshTest, ElevenFilesGiveTwoDigitsAndTheCapStopsTheListing) {
     EXPECT_EQ(bench.LastIndex(), 10);
     EXPECT_EQ(controls.Zeros, QStringLiteral("00"));
 
-    bench.listing().maxRows = 7;
+    WorkbenchOptions seven;
+    seven.listing.maxRows = 7;
+    Workbench capped(platform, list, controls, ui, seven);
     controls.Zeros = QStringLiteral("00000");
-    bench.ListRefresh();
-    EXPECT_EQ(bench.LastIndex(), 6);
+    capped.ListRefresh();
+    EXPECT_EQ(capped.LastIndex(), 6);
     EXPECT_EQ(list.ItemTotal(), 6);
     EXPECT_EQ(controls.Zeros, QStringLiteral("0"));
 }

@@ -52,9 +52,19 @@ struct AfterRunCase {
     std::function<void(WorkbenchRig&)> prepare;
     // The entries read again after the run, by the names they have then.
     QStringList reread;
+    std::int32_t maxRows = FileListingOptions().maxRows; // of every listing of the case
 };
 
-class ListingAfterRun : public ::testing::TestWithParam<AfterRunCase>, protected WorkbenchRig {};
+FileListingOptions cutAt(std::int32_t maxRows) {
+    FileListingOptions listing;
+    listing.maxRows = maxRows;
+    return listing;
+}
+
+class ListingAfterRun : public ::testing::TestWithParam<AfterRunCase>, protected WorkbenchRig {
+protected:
+    ListingAfterRun() : WorkbenchRig(cutAt(GetParam().maxRows)) {}
+};
 
 TEST_P(ListingAfterRun, ReadsOnlyWhatTheRunCannotVouchForAndShowsWhatANewListingShows) {
     // Dates and sizes apart, so a row that took another file's texts shows.
@@ -164,12 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                      [](WorkbenchRig& rig) { rig.bench.setTypeFilter(QStringLiteral("*.PNG")); },
                      {kKept}},
         AfterRunCase{"theListingWasCut",
-                     [](WorkbenchRig& rig) {
-                         rig.bench.listing().maxRows = 4;
-                         rig.bench.ListRefresh();
-                     },
+                     [](WorkbenchRig&) {},
                      // and the first file left out, found to be one
-                     {kKept, QStringLiteral("photo_10.png")}}),
+                     {kKept, QStringLiteral("photo_10.png")},
+                     4}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -16,7 +16,7 @@ class OperationGuardTest : public ::testing::Test, protected WorkbenchRig {
 protected:
     OperationGuardTest() {
         // Events run at every progress step: each reading of the clock is a frame later.
-        bench.run().clock = [this] { return now += 20ms; };
+        clock = [this] { return now += 20ms; };
     }
     // f00.txt .. f59.txt here and, with other contents, in the unlisted "B".
     void twoDirectories() {

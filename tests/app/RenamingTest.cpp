@@ -296,7 +296,7 @@ TEST_F(RenamingTest, ProgressEveryTwentyFilesDrawnOnceAFrame) {
     } cases[] = {{0ms, 2}, {16ms, 3}};
     for (const auto& c : cases) {
         std::chrono::steady_clock::time_point now{};
-        bench.run().clock = [&] { return now += c.perReading; };
+        clock = [&] { return now += c.perReading; };
         controls.captions.clear();
         ui.eventRuns = 0;
         listAndRename();
@@ -497,7 +497,7 @@ QByteArray temporaryFrom(std::uint64_t bits) {
 // park under holds up no cycle: the run tries fresh random names.
 TEST_F(RenamingTest, AParkWhoseNameIsTakenTriesAnother) {
     std::uint64_t drawn = 0;
-    bench.run().randomBits = [&] { return ++drawn; };
+    randomBits = [&] { return ++drawn; };
     QMap<QByteArray, QByteArray> expected{{"a.md", "b.md"}, {"b.md", "a.md"}};
     for (std::uint64_t bits = 1; bits <= 5; ++bits) {
         dir.touch(temporaryFrom(bits), "someone else's");
@@ -513,7 +513,7 @@ TEST_F(RenamingTest, AParkWhoseNameIsTakenTriesAnother) {
 // One who holds every name the run could draw leaves the cycles as they
 // were, said once for the whole run.
 TEST_F(RenamingTest, ParksThatCannotBeMadeAreSaidOnceForTheRun) {
-    bench.run().randomBits = [] { return std::uint64_t(7); };
+    randomBits = [] { return std::uint64_t(7); };
     dir.touch(temporaryFrom(7), "someone else's");
     files({"a.md", "b.md", "c.md", "d.md", "e.md", "f.md"});
     const QMap<QByteArray, QByteArray> before = contents();

@@ -23,6 +23,7 @@ const QString kNoFiles = QStringLiteral("No files found...");
 
 class SearchTest : public ::testing::Test, protected WorkbenchRig {
 protected:
+    explicit SearchTest(FileListingOptions listing = {}) : WorkbenchRig(listing) {}
     // Lists the files, each holding the given content, in the order given.
     void listFiles(const QList<QPair<QByteArray, QByteArray>>& files) {
         for (const auto& [name, content] : files)
@@ -169,8 +170,18 @@ TEST_F(SearchTest, ContentsWithoutHitShowTheMessageAndKeepTheList) {
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
-TEST_F(SearchTest, ContentHitsBecomeTheListingNumberedAndNamedAnew) {
-    bench.listing().searchPieceSize = 4;
+// A content search that reads four bytes at a time.
+class SearchInSmallPieces : public SearchTest {
+protected:
+    SearchInSmallPieces() : SearchTest(inPieces()) {}
+    static FileListingOptions inPieces() {
+        FileListingOptions listing;
+        listing.searchPieceSize = 4;
+        return listing;
+    }
+};
+
+TEST_F(SearchInSmallPieces, ContentHitsBecomeTheListingNumberedAndNamedAnew) {
     listFiles({{"e", "no"},
                {"d", "xxneedle"},         // across the first piece border
                {"gone", "needle"},        // removed after the listing: skipped

@@ -368,12 +368,13 @@ TEST_F(UnfinishedRun, TwoWindowsOfOneProcessTakeTurns) {
     using namespace std::chrono_literals;
     makeFiles("f", 60);
     std::chrono::steady_clock::time_point now{};
-    bench.run().clock = [&] { return now += 20ms; };
+    clock = [&] { return now += 20ms; };
     FileListModel otherList;
     FakeControls otherControls;
     RecordingUi otherUi;
-    Workbench other(platform, otherList, otherControls, otherUi);
-    other.run().clock = bench.run().clock;
+    WorkbenchOptions sameClock;
+    sameClock.run.clock = clock;
+    Workbench other(platform, otherList, otherControls, otherUi, sameClock);
 
     // Every listed file gets "g" before its name.
     const auto prefixAll = [](Workbench& window, FileListModel& names) {
