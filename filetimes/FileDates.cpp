@@ -7,14 +7,14 @@
 #include <optional>
 
 DateTimeValue GetCreationDate(const Platform& platform, const DirHandle& dir,
-                              const QString& fileName) {
+                              QByteArrayView fileName) {
     const auto times = platform.fileTimes(dir, fileName);
     if (!times)
         return unreadableCreationValue();
     return localValueFromStamp(FileStamp{times->creation.seconds, 0});
 }
 
-Result<bool> SetFileDates(Platform& platform, const DirHandle& dir, const QString& fileName,
+Result<bool> SetFileDates(Platform& platform, const DirHandle& dir, QByteArrayView fileName,
                           const QString& creationText, const QString& modifiedText) {
     // The owner sets the times of a read-only file as they are; its mode and
     // stored attributes are left as they were.

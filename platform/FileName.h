@@ -3,11 +3,14 @@
 // without loss: bytes that are not valid UTF-8 become private code points
 // U+F780..U+F7FF, and any real character of the escape block U+F700..U+F7FF is
 // itself stored byte by byte, so decode followed by encode gives the same bytes.
+// Names the system is given travel as bytes (FileName, or a view of them);
+// text is made only to show or edit one.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QUrl>
+#include <utility>
 
 QString decodeFileName(QByteArrayView bytes);
 QByteArray encodeFileName(QStringView name);
@@ -18,6 +21,28 @@ QByteArray encodeFileName(QStringView name);
 QString displayFileName(QString name);
 // The file:// URL of an absolute path, its exact bytes percent-encoded.
 QUrl fileUrl(QStringView absolutePath);
+
+// A name as the file system holds it: its exact bytes, UTF-8 or not. Passes
+// as a QByteArrayView wherever the platform takes a name.
+class FileName {
+public:
+    FileName() = default;
+    explicit FileName(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    explicit FileName(QByteArrayView bytes) : bytes_(bytes.toByteArray()) {}
+    // A name typed or generated: the one place it leaves the text world.
+    static FileName fromText(QStringView text) { return FileName(encodeFileName(text)); }
+
+    const QByteArray& bytes() const { return bytes_; }
+    operator QByteArrayView() const { return bytes_; }
+    bool isEmpty() const { return bytes_.isEmpty(); }
+    // The text to edit or compare as the user sees it, and the text to show.
+    QString text() const { return decodeFileName(bytes_); }
+    QString displayText() const { return displayFileName(text()); }
+    bool operator==(const FileName&) const = default;
+
+private:
+    QByteArray bytes_;
+};
 
 // The escape block.
 inline constexpr char16_t kEscapeBlockFirst = 0xF700;

@@ -521,17 +521,17 @@ Result<std::vector<FolderEntry>> LinuxPlatform::folderEntries(
     return entries;
 }
 
-Result<std::uint32_t> LinuxPlatform::attributes(const DirHandle& dir, const QString& name) const {
-    const QByteArray path = encodeFileName(name);
+Result<std::uint32_t> LinuxPlatform::attributes(const DirHandle& dir, QByteArrayView name) const {
+    const QByteArray path = name.toByteArray();
     const auto status = statusOf(dir.fd(), path);
     if (!status)
         return status.error();
     return status->attributes(baseNameOf(path));
 }
 
-Status LinuxPlatform::setAttributes(const DirHandle& dir, const QString& name,
+Status LinuxPlatform::setAttributes(const DirHandle& dir, QByteArrayView name,
                                     std::uint32_t attributes) {
-    const auto file = pinFile(dir.fd(), encodeFileName(name));
+    const auto file = pinFile(dir.fd(), name.toByteArray());
     if (!file)
         return file.status();
     const QByteArray path = file->path();
@@ -577,8 +577,8 @@ Status LinuxPlatform::setAttributes(const DirHandle& dir, const QString& name,
     return {};
 }
 
-bool LinuxPlatform::isNormalFile(const DirHandle& dir, const QString& name) const {
-    const QByteArray path = encodeFileName(name);
+bool LinuxPlatform::isNormalFile(const DirHandle& dir, QByteArrayView name) const {
+    const QByteArray path = name.toByteArray();
     const auto status = statusOf(dir.fd(), path);
     return status && status->isRegular() &&
            (status->attributes(baseNameOf(path)) &
@@ -595,8 +595,8 @@ Result<std::int64_t> LinuxPlatform::fileLength(const DirHandle& dir, const QStri
     return std::int64_t(status.info.stx_size);
 }
 
-Result<FileTimes> LinuxPlatform::fileTimes(const DirHandle& dir, const QString& name) const {
-    const auto status = statusOf(dir.fd(), encodeFileName(name));
+Result<FileTimes> LinuxPlatform::fileTimes(const DirHandle& dir, QByteArrayView name) const {
+    const auto status = statusOf(dir.fd(), name.toByteArray());
     if (!status)
         return status.error();
     return FileTimes{status->creation(), status->modified()};
@@ -621,8 +621,8 @@ Result<FileAsListed> LinuxPlatform::fileAsListed(const DirHandle& dir, QByteArra
 // volume's own grain (FAT keeps even seconds). A file server mounted through
 // FUSE ignores a modified time set alone; there the access time goes with
 // it, as it was.
-Status LinuxPlatform::setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) {
-    const QByteArray path = encodeFileName(name);
+Status LinuxPlatform::setModifiedTime(const DirHandle& dir, QByteArrayView name, FileStamp when) {
+    const QByteArray path = name.toByteArray();
     const auto timesOf = [&](struct statx& info) {
         return ::statx(dir.fd(), path.constData(), AT_SYMLINK_NOFOLLOW, STATX_MTIME | STATX_ATIME,
                        &info) == 0;
@@ -649,10 +649,10 @@ Status LinuxPlatform::setModifiedTime(const DirHandle& dir, const QString& name,
     return {};
 }
 
-Status LinuxPlatform::setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) {
+Status LinuxPlatform::setCreationTime(const DirHandle& dir, QByteArrayView name, FileStamp when) {
     if (!StorableTimes::kRecordCreation.holds(when.seconds))
         return Status::fromErrno(EOVERFLOW);
-    const QByteArray rawName = encodeFileName(name);
+    const QByteArray rawName = name.toByteArray();
     const auto file = pinFile(dir.fd(), rawName);
     if (!file)
         return file.status();
@@ -672,8 +672,8 @@ StorableTimes LinuxPlatform::storableTimes(const DirHandle& dir) const {
     return probeStorableTimes(dir.fd());
 }
 
-Result<FileLook> LinuxPlatform::fileLook(const DirHandle& dir, const QString& name) const {
-    const auto file = pinFile(dir.fd(), encodeFileName(name));
+Result<FileLook> LinuxPlatform::fileLook(const DirHandle& dir, QByteArrayView name) const {
+    const auto file = pinFile(dir.fd(), name.toByteArray());
     if (!file)
         return file.error();
     if (!S_ISREG(file->info.st_mode))
@@ -686,8 +686,8 @@ Result<FileLook> LinuxPlatform::fileLook(const DirHandle& dir, const QString& na
     return look;
 }
 
-Status LinuxPlatform::restoreLook(const DirHandle& dir, const QString& name, const FileLook& look) {
-    const QByteArray rawName = encodeFileName(name);
+Status LinuxPlatform::restoreLook(const DirHandle& dir, QByteArrayView name, const FileLook& look) {
+    const QByteArray rawName = name.toByteArray();
     const auto file = pinFile(dir.fd(), rawName);
     if (!file)
         return file.status();
@@ -710,16 +710,16 @@ Status LinuxPlatform::restoreLook(const DirHandle& dir, const QString& name, con
                : Status::fromErrno(errno);
 }
 
-Status LinuxPlatform::rename(const DirHandle& dir, const QString& from, const QString& to) {
-    const QByteArray source = encodeFileName(from);
-    const QByteArray target = encodeFileName(to);
+Status LinuxPlatform::rename(const DirHandle& dir, QByteArrayView from, QByteArrayView to) {
+    const QByteArray source = from.toByteArray();
+    const QByteArray target = to.toByteArray();
     const Status status = renameNoReplace(dir.fd(), source, target);
     if (status.ok() || status.kind() != ErrorKind::FileExists || source == target)
         return status;
     // Not only where both spellings lead to one inode: FAT through FUSE gives
     // them different numbers. Where they are two files, the second step of
     // the case-only rename finds the other one and steps back.
-    if (differOnlyInCase(from, to))
+    if (differOnlyInCase(decodeFileName(from), decodeFileName(to)))
         return renameCaseOnly(dir.fd(), source, target);
     return status;
 }

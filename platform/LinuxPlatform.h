@@ -17,22 +17,22 @@ public:
     Result<std::vector<FolderEntry>> folderEntries(
         const QString& directory,
         const std::function<bool(const QString& name, bool directory)>& wanted) const override;
-    Result<std::uint32_t> attributes(const DirHandle& dir, const QString& name) const override;
-    Status setAttributes(const DirHandle& dir, const QString& name,
+    Result<std::uint32_t> attributes(const DirHandle& dir, QByteArrayView name) const override;
+    Status setAttributes(const DirHandle& dir, QByteArrayView name,
                          std::uint32_t attributes) override;
-    bool isNormalFile(const DirHandle& dir, const QString& name) const override;
+    bool isNormalFile(const DirHandle& dir, QByteArrayView name) const override;
     Result<std::int64_t> fileLength(const DirHandle& dir, const QString& name) const override;
-    Result<FileTimes> fileTimes(const DirHandle& dir, const QString& name) const override;
+    Result<FileTimes> fileTimes(const DirHandle& dir, QByteArrayView name) const override;
     Result<DirectoryIdentity> directoryIdentity(const DirHandle& dir) const override;
     Result<FileIdentity> fileIdentity(const DirHandle& dir, QByteArrayView name) const override;
     Result<FileAsListed> fileAsListed(const DirHandle& dir, QByteArrayView name,
                                       FileStamp listed) const override;
-    Status setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) override;
-    Status setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) override;
+    Status setModifiedTime(const DirHandle& dir, QByteArrayView name, FileStamp when) override;
+    Status setCreationTime(const DirHandle& dir, QByteArrayView name, FileStamp when) override;
     StorableTimes storableTimes(const DirHandle& dir) const override;
-    Result<FileLook> fileLook(const DirHandle& dir, const QString& name) const override;
-    Status restoreLook(const DirHandle& dir, const QString& name, const FileLook& look) override;
-    Status rename(const DirHandle& dir, const QString& from, const QString& to) override;
+    Result<FileLook> fileLook(const DirHandle& dir, QByteArrayView name) const override;
+    Status restoreLook(const DirHandle& dir, QByteArrayView name, const FileLook& look) override;
+    Status rename(const DirHandle& dir, QByteArrayView from, QByteArrayView to) override;
     Status copyFile(const DirHandle& dir, const QString& from, const QString& to) override;
     Status removeFile(const DirHandle& dir, const QString& name) override;
     Status moveToTrash(const DirHandle& dir, const QString& name) override;

@@ -106,16 +106,18 @@ public:
                   const std::function<bool(const QString& name, bool directory)>& wanted) const = 0;
 
     // Queries follow a symbolic link to its target; changes never write
-    // through one to a file that may lie outside the directory.
-    virtual Result<std::uint32_t> attributes(const DirHandle& dir, const QString& name) const = 0;
+    // through one to a file that may lie outside the directory. The calls a
+    // renaming run makes per file take a name's exact bytes (FileName.h);
+    // the others take its text.
+    virtual Result<std::uint32_t> attributes(const DirHandle& dir, QByteArrayView name) const = 0;
     // Replaces the whole set of settable attributes; refused on a link.
-    virtual Status setAttributes(const DirHandle& dir, const QString& name,
+    virtual Status setAttributes(const DirHandle& dir, QByteArrayView name,
                                  std::uint32_t attributes) = 0;
     // A regular file that is neither hidden nor system.
-    virtual bool isNormalFile(const DirHandle& dir, const QString& name) const = 0;
+    virtual bool isNormalFile(const DirHandle& dir, QByteArrayView name) const = 0;
     virtual Result<std::int64_t> fileLength(const DirHandle& dir, const QString& name) const = 0;
 
-    virtual Result<FileTimes> fileTimes(const DirHandle& dir, const QString& name) const = 0;
+    virtual Result<FileTimes> fileTimes(const DirHandle& dir, QByteArrayView name) const = 0;
     // What a run records to know its directory and files again: of a link,
     // the link's own.
     virtual Result<DirectoryIdentity> directoryIdentity(const DirHandle& dir) const = 0;
@@ -123,22 +125,22 @@ public:
     virtual Result<FileAsListed> fileAsListed(const DirHandle& dir, QByteArrayView name,
                                               FileStamp listed) const = 0;
     // Of a link, the link's own time.
-    virtual Status setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) = 0;
+    virtual Status setModifiedTime(const DirHandle& dir, QByteArrayView name, FileStamp when) = 0;
     // Refused on a link.
-    virtual Status setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) = 0;
+    virtual Status setCreationTime(const DirHandle& dir, QByteArrayView name, FileStamp when) = 0;
     // Which times the files of dir keep as given. Setting a time outside them
     // is refused (EOVERFLOW) and leaves the file's time as it was.
     virtual StorableTimes storableTimes(const DirHandle& dir) const = 0;
 
     // Of a regular file, never through a link.
-    virtual Result<FileLook> fileLook(const DirHandle& dir, const QString& name) const = 0;
+    virtual Result<FileLook> fileLook(const DirHandle& dir, QByteArrayView name) const = 0;
     // Puts a look back: the record first, while the file may still be
     // written, then the permission bits and the modification time.
-    virtual Status restoreLook(const DirHandle& dir, const QString& name, const FileLook& look) = 0;
+    virtual Status restoreLook(const DirHandle& dir, QByteArrayView name, const FileLook& look) = 0;
 
     // Both names in dir. Never replaces an existing file; a change of letter
     // case alone works; a link is renamed itself.
-    virtual Status rename(const DirHandle& dir, const QString& from, const QString& to) = 0;
+    virtual Status rename(const DirHandle& dir, QByteArrayView from, QByteArrayView to) = 0;
     // Overwrites the target unless it is read-only, keeps the source's
     // permission bits; a link in the target's place is refused, not written
     // through.

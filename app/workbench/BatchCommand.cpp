@@ -4,6 +4,7 @@
 #include "app/workbench/PatternTokens.h"
 #include "app/workbench/Wildcard.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileName.h"
 
 #include <QList>
 
@@ -121,11 +122,12 @@ private:
             const QString target = local(line[2].text);
             const Status copied = platform_.copyFile(dir_, name, target);
             // Which of the two paths was not found decides the message.
-            return reported(copied, platform_.attributes(dir_, name) ? target : name);
+            return reported(copied,
+                            platform_.attributes(dir_, FileName::fromText(name)) ? target : name);
         }
         if (command == QStringLiteral("Delete"))
             return deleteMatching(line[1]);
-        return reported(platform_.setAttributes(dir_, name, attributes), name);
+        return reported(platform_.setAttributes(dir_, FileName::fromText(name), attributes), name);
     }
 
     // Expands only the wildcards the user typed, and only in the last part
@@ -169,7 +171,7 @@ private:
     Status reported(const Status& status, const QString& path) const {
         if (status || status.kind() != ErrorKind::FileNotFound)
             return status;
-        const auto folder = platform_.attributes(dir_, folderOf(path));
+        const auto folder = platform_.attributes(dir_, FileName::fromText(folderOf(path)));
         if (folder && (*folder & FileAttribute::Directory))
             return status;
         return PlatformError::other(status.error().code);

@@ -41,13 +41,14 @@ bool fileHolds(const Platform& platform, const DirHandle& dir, const QString& na
 DirEntry entryOf(const Platform& platform, const DirHandle& dir, const QString& name) {
     DirEntry entry;
     entry.name = name;
-    if (const auto times = platform.fileTimes(dir, name)) {
+    const FileName bytes = FileName::fromText(name);
+    if (const auto times = platform.fileTimes(dir, bytes)) {
         entry.creation = times->creation;
         entry.modified = times->modified;
     }
     if (const auto length = platform.fileLength(dir, name))
         entry.size = *length;
-    if (const auto attributes = platform.attributes(dir, name))
+    if (const auto attributes = platform.attributes(dir, bytes))
         entry.attributes = *attributes;
     entry.regular = platform.isRegularFile(dir, name);
     return entry;

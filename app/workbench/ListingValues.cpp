@@ -1,6 +1,7 @@
 #include "app/workbench/ListingValues.h"
 
 #include "app/workbench/PatternTokens.h"
+#include "platform/FileName.h"
 #include "platform/ListingThreads.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void ListingValues::readRow(std::uint8_t sources, const QString& name, FileValue
     if (name.isEmpty())
         return;
     if (sources & ListedDates) {
-        if (const auto times = platform_.fileTimes(directory_, name)) {
+        if (const auto times = platform_.fileTimes(directory_, FileName::fromText(name))) {
             values.modified = times->modified;
             values.creation = times->creation;
         }

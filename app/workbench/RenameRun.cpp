@@ -95,7 +95,7 @@ bool RenameRun::lockDirectory(const DirHandle& directory, FileLock& lock) {
 bool RenameRun::skipsSilently(const PlatformError& error, const QString& src,
                               const QString& dst) const {
     return error.kind == ErrorKind::FileExists && src.toLower() != dst.toLower() &&
-           platform_.isNormalFile(directory_, dst);
+           platform_.isNormalFile(directory_, FileName::fromText(dst));
 }
 
 void RenameRun::reportRenameError(const PlatformError& error, const QString& target) {
@@ -164,12 +164,13 @@ void RenameRun::treatFile(std::size_t index, const QString& date1, const QString
     if (src.isEmpty())
         return;
     if (dated) {
-        const auto set = SetFileDates(platform_, directory_, src, date1, date2);
+        const auto set = SetFileDates(platform_, directory_, FileName::fromText(src), date1, date2);
         if (!set)
             reportRenameError(set.error(), dst);
     }
     if (AttrValue != -1) {
-        if (const Status set = platform_.setAttributes(directory_, src, std::uint32_t(AttrValue));
+        if (const Status set = platform_.setAttributes(directory_, FileName::fromText(src),
+                                                       std::uint32_t(AttrValue));
             !set)
             reportRenameError(set.error(), dst);
     }
@@ -179,7 +180,7 @@ void RenameRun::treatRow(std::uint32_t row, std::size_t index, const QString& da
                          const QString& date2) {
     if (date1.isEmpty() && date2.isEmpty() && AttrValue == -1)
         return;
-    const QString src = UndoSource.text(index);
+    const FileName src = FileName::fromText(UndoSource.text(index));
     const auto before = platform_.fileLook(directory_, src);
     treatFile(index, date1, date2);
     const auto after = platform_.fileLook(directory_, src);
@@ -194,7 +195,7 @@ void RenameRun::restoreLooks() {
     for (const LookChange& change : record_.looks) {
         if (where_[change.row] != NameSlot::Current)
             continue;
-        const QString name = decodeFileName(record_.name(change.row, NameSlot::Current));
+        const QByteArrayView name = record_.name(change.row, NameSlot::Current);
         const auto now = platform_.fileLook(directory_, name);
         if (!now)
             continue;
@@ -214,14 +215,13 @@ void RenameRun::restoreLooks() {
 // name that cannot take the name it is on its way to goes back to the one
 // it was parked from, never left hidden.
 Status RenameRun::takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to) {
-    const QString source = decodeFileName(from);
     if (step.to == NameSlot::Temporary)
-        return park(step.row, source);
-    const Status moved = platform_.rename(directory_, source, decodeFileName(to));
+        return park(step.row, from);
+    const Status moved = platform_.rename(directory_, from, to);
     if (moved || step.from != NameSlot::Temporary)
         return moved;
     const NameSlot back = step.to == NameSlot::New ? NameSlot::Current : NameSlot::New;
-    if (platform_.rename(directory_, source, decodeFileName(record_.name(step.row, back))))
+    if (platform_.rename(directory_, from, record_.name(step.row, back)))
         where_[step.row] = back;
     return moved;
 }
@@ -229,10 +229,10 @@ Status RenameRun::takeStep(const RenameStep& step, QByteArrayView from, QByteArr
 // A temporary name someone else holds is given up for a new one, written to
 // the journal before it is used, so a crash never leaves a file under a
 // name the journal does not know.
-Status RenameRun::park(std::uint32_t row, const QString& source) {
+Status RenameRun::park(std::uint32_t row, QByteArrayView source) {
     for (int attempt = 1;; ++attempt) {
-        const Status moved = platform_.rename(
-            directory_, source, decodeFileName(record_.name(row, NameSlot::Temporary)));
+        const Status moved =
+            platform_.rename(directory_, source, record_.name(row, NameSlot::Temporary));
         if (moved || moved.kind() != ErrorKind::FileExists || attempt == kParkAttempts)
             return moved;
         record_.setTemporary(row, temporaryName());

@@ -81,7 +81,7 @@ private:
     void treatRow(std::uint32_t row, std::size_t index, const QString& date1, const QString& date2);
     void restoreLooks();
     Status takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to);
-    Status park(std::uint32_t row, const QString& source);
+    Status park(std::uint32_t row, QByteArrayView source);
     void reportStep(const RenameStep& step, const Status& status);
     void reportRenameError(const PlatformError& error, const QString& target);
     bool skipsSilently(const PlatformError& error, const QString& src, const QString& dst) const;

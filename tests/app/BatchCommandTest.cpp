@@ -130,7 +130,7 @@ TEST_F(BatchCommandTest, FilecopyCopiesUnderTheNewNamesOverwritingTargets) {
 TEST_F(BatchCommandTest, ReadOnlyFilesAreNeitherDeletedNorOverwritten) {
     files({"a", "b", "c"});
     show({"a", "b", "c"});
-    ASSERT_TRUE(platform.setAttributes(dir.handle(), QStringLiteral("b"), FileAttribute::ReadOnly));
+    ASSERT_TRUE(platform.setAttributes(dir.handle(), "b", FileAttribute::ReadOnly));
     run(QStringLiteral("Delete Sourcefiles$"));
     EXPECT_EQ(ui.messages, QStringList{kOther});
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"b", "c"}));
@@ -139,8 +139,7 @@ TEST_F(BatchCommandTest, ReadOnlyFilesAreNeitherDeletedNorOverwritten) {
     files({"a"});
     out.touch("new-a", "old a");
     out.touch("new-b", "old b");
-    ASSERT_TRUE(
-        platform.setAttributes(out.handle(), QStringLiteral("new-a"), FileAttribute::ReadOnly));
+    ASSERT_TRUE(platform.setAttributes(out.handle(), "new-a", FileAttribute::ReadOnly));
     run(QStringLiteral("Filecopy Sourcefiles$ ") + outPath("Destnames$"));
     EXPECT_EQ(ui.messages, QStringList{kOther});
     EXPECT_EQ(out.read("new-a"), "old a");
@@ -192,7 +191,7 @@ TEST_F(BatchCommandTest, SetFileAttributesSetsTheCheckedOnesNormalNotConsulted) 
     controls.readOnly = controls.hidden = controls.system = false;
     controls.normal = false; // nothing checked gives normal
     run(QStringLiteral("SetFileAttributes Sourcefiles$"));
-    EXPECT_EQ(*platform.attributes(here, QStringLiteral("f1")), FileAttribute::Normal);
+    EXPECT_EQ(*platform.attributes(here, "f1"), FileAttribute::Normal);
 }
 
 // A template that merely holds a command word runs nothing, not even a program.

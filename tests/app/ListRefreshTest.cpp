@@ -112,8 +112,8 @@ TEST_F(ListRefreshTest, ListsHiddenReadOnlyAndSystemFilesButNoDirectories) {
     dir.makeDir("folder.txt");
     ::symlink("folder", (dir.nativePath() + "/link-to-folder").constData());
     ::symlink("nowhere", (dir.nativePath() + "/dangling").constData());
-    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("readonly"), FileAttribute::ReadOnly));
-    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("system"), FileAttribute::System));
+    ASSERT_TRUE(platform.setAttributes(here, "readonly", FileAttribute::ReadOnly));
+    ASSERT_TRUE(platform.setAttributes(here, "system", FileAttribute::System));
     bench.ListRefresh();
     // A dangling link is a file under its own name.
     EXPECT_EQ(bench.LastIndex(), 3);
@@ -185,7 +185,7 @@ TEST_F(ListRefreshTest, RowTextHoldsDatesNameAndGroupedSize) {
     ASSERT_EQ(::truncate((dir.nativePath() + "/big.bin").constData(), 3'000'000'000LL), 0);
     dir.setModified("big.bin", 1700000000);
     const FileStamp created{1600000000, 0};
-    ASSERT_TRUE(platform.setCreationTime(here, QStringLiteral("big.bin"), created));
+    ASSERT_TRUE(platform.setCreationTime(here, "big.bin", created));
     bench.ListRefresh();
     ASSERT_EQ(bench.LastIndex(), 0);
     const QString expected = generalDateText(localValueFromStamp(created)) + QLatin1Char(',') +
@@ -194,7 +194,7 @@ TEST_F(ListRefreshTest, RowTextHoldsDatesNameAndGroupedSize) {
                              QLocale::system().toString(3'000'000'000LL);
     EXPECT_EQ(list.GetText(0)->toStdString(), expected.toStdString());
     EXPECT_EQ(list.cellText(FileListModel::Date1Column, 0),
-              generalDateText(GetCreationDate(platform, here, QStringLiteral("big.bin"))));
+              generalDateText(GetCreationDate(platform, here, "big.bin")));
 }
 
 TEST_F(ListRefreshTest, AwkwardNamesAreListedUnderTheirExactNames) {

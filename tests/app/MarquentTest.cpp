@@ -628,7 +628,7 @@ TEST_F(MarquentTest, TheUsersWayGenerateRenameUndo) {
     QTest::mouseClick(Command1(), Qt::LeftButton);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"Holiday 1.txt", "Holiday 2.txt"}));
     for (const QByteArray& name : dir.names())
-        EXPECT_EQ(*platform.attributes(here, QString::fromUtf8(name)), FileAttribute::ReadOnly);
+        EXPECT_EQ(*platform.attributes(here, name), FileAttribute::ReadOnly);
     EXPECT_EQ(Command1()->text(), QStringLiteral("Start Renaming"));
     EXPECT_TRUE(Command1()->isEnabled());
     EXPECT_TRUE(Undo_Rename()->isEnabled());
@@ -980,7 +980,7 @@ TEST_F(MarquentTest, TheModifiedColumnShowsWhatTheRunSetsRowByRow) {
         dir.touch(name, name);
         dir.setModified(name, kOld);
     }
-    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("sys.txt"), FileAttribute::System));
+    ASSERT_TRUE(platform.setAttributes(here, "sys.txt", FileAttribute::System));
     open();
     const CivilDateTime when{2021, 12, 15, 0, 0, 0};
     const QString picked = FormatDate(dateTimeValue(when));

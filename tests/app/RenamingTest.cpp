@@ -61,9 +61,7 @@ protected:
             byName[name] = dir.read(name);
         return byName;
     }
-    std::uint32_t attributesOf(const char* name) {
-        return *platform.attributes(here, QString::fromUtf8(name));
-    }
+    std::uint32_t attributesOf(const char* name) { return *platform.attributes(here, name); }
 };
 
 TEST_F(RenamingTest, RenamesEveryFileAsShownAndUndoRestoresThem) {
@@ -103,8 +101,8 @@ class RenamingAttributes : public RenamingTest,
 TEST_P(RenamingAttributes, SetsTheCheckedAttributes) {
     const AttributeCase& c = GetParam();
     files({"f.txt"});
-    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("f.txt"),
-                                       FileAttribute::ReadOnly | FileAttribute::Archive));
+    ASSERT_TRUE(
+        platform.setAttributes(here, "f.txt", FileAttribute::ReadOnly | FileAttribute::Archive));
     controls.Text1 = QStringLiteral("Same");
     bench.patternChosen();
     controls.readOnly = c.readOnly;
@@ -155,7 +153,7 @@ TEST_F(RenamingTest, HeaderDatesReachTheFiles) {
     controls.date1 = generalDateText(dateTimeValue({2019, 1, 1, 0, 0, 0}));
     controls.date2 = generalDateText(dateTimeValue(when));
     listAndRename();
-    const FileTimes times = *platform.fileTimes(here, QStringLiteral("New_Filename_1.txt"));
+    const FileTimes times = *platform.fileTimes(here, "New_Filename_1.txt");
     EXPECT_EQ(times.modified.seconds, stampFromLocal(when)->seconds);
     EXPECT_EQ(times.creation.seconds, stampFromLocal({2019, 1, 1, 0, 0, 0})->seconds);
 }
@@ -177,7 +175,7 @@ TEST_F(RenamingTest, AHeaderDateTheVolumeCannotHoldRefusesTheRun) {
                               "the files here hold modified dates from ")))
         << ui.messages[0].toStdString();
     EXPECT_EQ(dir.names(), QList<QByteArray>{"f.txt"});
-    EXPECT_EQ(platform.fileTimes(here, QStringLiteral("f.txt"))->modified.seconds, 946684800);
+    EXPECT_EQ(platform.fileTimes(here, "f.txt")->modified.seconds, 946684800);
     EXPECT_FALSE(controls.undoEnabled);
 }
 

@@ -129,8 +129,7 @@ TEST_F(TokenRun, AFileKeepingANameWithBracketsIsNoFileLeftOut) {
     EXPECT_TRUE(marked().empty());
     bench.StartRenaming();
     bench.Execute();
-    EXPECT_EQ(*platform.attributes(dir.handle(), QStringLiteral("a<b>.txt")),
-              FileAttribute::ReadOnly);
+    EXPECT_EQ(*platform.attributes(dir.handle(), "a<b>.txt"), FileAttribute::ReadOnly);
     EXPECT_EQ(namesIn(dir.nativePath() + "/copies"), QList<QByteArray>{"a<b>.txt"});
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
 }

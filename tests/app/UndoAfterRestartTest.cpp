@@ -4,6 +4,7 @@
 #include "app/workbench/RenameJournal.h"
 #include "filetimes/DateText.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 #include "support/WorkbenchRig.h"
 
@@ -94,13 +95,13 @@ TEST_F(UndoAfterRestart, TheWholeRunComesBack) {
     makeFiles();
     LinuxPlatform platform;
     const DirHandle here = dir.handle();
-    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("c.txt"),
-                                       FileAttribute::ReadOnly | FileAttribute::Archive));
+    ASSERT_TRUE(
+        platform.setAttributes(here, "c.txt", FileAttribute::ReadOnly | FileAttribute::Archive));
     for (const QByteArray& name : dir.names())
         dir.setModified(name, 1'500'000'000); // July 2017
     std::map<QString, FileLook> before;
     for (const QByteArray& name : dir.names())
-        before[QString::fromUtf8(name)] = *platform.fileLook(here, QString::fromUtf8(name));
+        before[QString::fromUtf8(name)] = *platform.fileLook(here, name);
 
     renameInAWindowThenClose(
         [](FakeControls& controls) {
@@ -109,9 +110,8 @@ TEST_F(UndoAfterRestart, TheWholeRunComesBack) {
         },
         {QStringLiteral("e.txt")});
     for (const char* name : {"xa.txt", "xc.txt", "e.txt"}) {
-        EXPECT_EQ(*platform.attributes(here, QString::fromUtf8(name)), FileAttribute::Hidden)
-            << name;
-        EXPECT_NE(platform.fileLook(here, QString::fromUtf8(name))->modified,
+        EXPECT_EQ(*platform.attributes(here, name), FileAttribute::Hidden) << name;
+        EXPECT_NE(platform.fileLook(here, name)->modified,
                   before[QStringLiteral("a.txt")].modified);
     }
 
@@ -119,19 +119,19 @@ TEST_F(UndoAfterRestart, TheWholeRunComesBack) {
     later.bench.ListRefresh();
     ASSERT_TRUE(later.controls.undoEnabled);
     writeFileAt("xb.txt", "edited");
-    const FileStamp edited = platform.fileLook(here, QStringLiteral("xb.txt"))->modified;
+    const FileStamp edited = platform.fileLook(here, "xb.txt")->modified;
     later.bench.UndoRenaming();
     EXPECT_TRUE(later.ui.messages.isEmpty()) << later.ui.messages.join(u'\n').toStdString();
 
     ASSERT_EQ(dir.names(), (QList<QByteArray>{"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}));
     for (const auto& [name, look] : before) {
-        const FileLook now = *platform.fileLook(here, name);
+        const FileLook now = *platform.fileLook(here, FileName::fromText(name));
         EXPECT_EQ(now.mode, look.mode) << name.toStdString();
         EXPECT_EQ(now.dosAttrib, look.dosAttrib) << name.toStdString();
         EXPECT_EQ(now.modified, name == QStringLiteral("b.txt") ? edited : look.modified)
             << name.toStdString();
     }
-    EXPECT_EQ(*platform.attributes(here, QStringLiteral("c.txt")),
+    EXPECT_EQ(*platform.attributes(here, "c.txt"),
               FileAttribute::ReadOnly | FileAttribute::Archive);
 }
 

@@ -15,8 +15,7 @@ using namespace Qt::StringLiterals;
 class FolderContentsTest : public testing::Test {
 protected:
     void setAttributes(const char* name, std::uint32_t attributes) {
-        ASSERT_TRUE(platform.setAttributes(dir.handle(), QString::fromLatin1(name), attributes))
-            << name;
+        ASSERT_TRUE(platform.setAttributes(dir.handle(), name, attributes)) << name;
     }
     void link(const char* target, const char* name) {
         ASSERT_EQ(::symlink(target, (dir.nativePath() + '/' + name).constData()), 0) << name;

@@ -134,7 +134,7 @@ TEST(ReplacingFileTest, AReadOnlyFileIsNotReplaced) {
     dir.touch("locked.csv", "old");
     ASSERT_EQ(::chmod("locked.csv", 0444), 0);
     dir.touch("marked.csv", "old");
-    ASSERT_TRUE(platform.setAttributes(dir.handle(), u"marked.csv"_s, FileAttribute::ReadOnly));
+    ASSERT_TRUE(platform.setAttributes(dir.handle(), "marked.csv", FileAttribute::ReadOnly));
     ASSERT_EQ(::chmod("marked.csv", 0644), 0); // the stored bit alone
     for (const QString& name : {u"locked.csv"_s, u"marked.csv"_s}) {
         ReplacingFile file;

@@ -2,6 +2,7 @@
 
 #include "filetimes/DateText.h"
 #include "filetimes/FileDates.h"
+#include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 
 #include <QDir>
@@ -86,8 +87,10 @@ TEST(StorableDates, OnExt4AndTmpfsADateIsRefusedOrSetExactly) {
                 const QString file = date + (creation ? QStringLiteral("-created.txt")
                                                       : QStringLiteral("-modified.txt"));
                 QFile(folder.filePath(file)).open(QIODevice::WriteOnly);
-                ASSERT_TRUE(platform.setModifiedTime(here, file, FileStamp{kOld, 0}));
-                ASSERT_TRUE(platform.setCreationTime(here, file, FileStamp{kOld, 0}));
+                ASSERT_TRUE(
+                    platform.setModifiedTime(here, FileName::fromText(file), FileStamp{kOld, 0}));
+                ASSERT_TRUE(
+                    platform.setCreationTime(here, FileName::fromText(file), FileStamp{kOld, 0}));
 
                 const QString creationText = creation ? date : QString();
                 const QString modifiedText = creation ? QString() : date;
@@ -103,8 +106,9 @@ TEST(StorableDates, OnExt4AndTmpfsADateIsRefusedOrSetExactly) {
                                                 localText(held.first), localText(held.last)));
                 }
 
-                const auto set = SetFileDates(platform, here, file, creationText, modifiedText);
-                const FileTimes after = *platform.fileTimes(here, file);
+                const auto set = SetFileDates(platform, here, FileName::fromText(file),
+                                              creationText, modifiedText);
+                const FileTimes after = *platform.fileTimes(here, FileName::fromText(file));
                 const std::int64_t kept =
                     creation ? after.creation.seconds : after.modified.seconds;
                 EXPECT_EQ(set.ok(), fits);

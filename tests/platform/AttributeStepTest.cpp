@@ -45,7 +45,7 @@ TEST_P(AttributeStepWithoutXattrs, ChangesTheModeOnlyWhenEverythingAskedIsStored
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, path.constData(), IN_ATTRIB), 0);
-    const Status set = platform.setAttributes(dir, QStringLiteral("f.txt"), c.attributes);
+    const Status set = platform.setAttributes(dir, "f.txt", c.attributes);
     EXPECT_EQ(set.ok(), c.succeeds);
     char events[4096];
     const bool modeTouched = ::read(watch, events, sizeof events) > 0;

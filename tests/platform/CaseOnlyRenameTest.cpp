@@ -40,7 +40,7 @@ TEST_P(CaseOnlyOnFat, WorksOnAFatVolumeThatSeesBothSpellingsAsOneFile) {
     LinuxPlatform platform;
     const auto dir = platform.openDirectory(volume.mountPoint);
     ASSERT_TRUE(dir);
-    ASSERT_TRUE(platform.rename(*dir, c.from, c.to));
+    ASSERT_TRUE(platform.rename(*dir, FileName::fromText(c.from), FileName::fromText(c.to)));
     EXPECT_EQ(namesIn(volume.mountPoint), QStringList{c.to});
     EXPECT_EQ(*platform.readWholeFile(*dir, c.to, 7), "content");
 }
@@ -57,9 +57,7 @@ TEST(CaseOnlyRename, TwoFilesOnACaseSensitiveVolumeStayApart) {
     dir.touch("a.txt", "lower");
     dir.touch("A.txt", "upper");
     LinuxPlatform platform;
-    EXPECT_EQ(
-        platform.rename(dir.handle(), QStringLiteral("a.txt"), QStringLiteral("A.txt")).kind(),
-        ErrorKind::FileExists);
+    EXPECT_EQ(platform.rename(dir.handle(), "a.txt", "A.txt").kind(), ErrorKind::FileExists);
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"A.txt", "a.txt"}));
     EXPECT_EQ(dir.read("a.txt"), "lower");
     EXPECT_EQ(dir.read("A.txt"), "upper");

@@ -2,6 +2,7 @@
 // (python3-samba), so the server shows the same attributes and creation date.
 #include "platform/DosAttrib.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileName.h"
 #include "platform/LinuxPlatform.h"
 #include "support/TempDir.h"
 
@@ -72,12 +73,13 @@ TEST_F(DosAttribReadBack, SettingHiddenOnTheServersRecordKeepsItsCreationTime) {
               0);
     ::chmod(path("y.txt").constData(), 0444);
     const QString file = QStringLiteral("y.txt");
-    EXPECT_EQ(*platform.attributes(here, file), FileAttribute::ReadOnly | FileAttribute::Archive);
-    EXPECT_EQ(platform.fileTimes(here, file)->creation,
+    EXPECT_EQ(*platform.attributes(here, FileName::fromText(file)),
+              FileAttribute::ReadOnly | FileAttribute::Archive);
+    EXPECT_EQ(platform.fileTimes(here, FileName::fromText(file))->creation,
               FileStamp::fromNtTime(std::int64_t(kServerCreation)));
 
-    ASSERT_TRUE(platform.setAttributes(here, file, FileAttribute::Hidden));
-    EXPECT_EQ(*platform.attributes(here, file), FileAttribute::Hidden);
+    ASSERT_TRUE(platform.setAttributes(here, FileName::fromText(file), FileAttribute::Hidden));
+    EXPECT_EQ(*platform.attributes(here, FileName::fromText(file)), FileAttribute::Hidden);
     QString skipReason;
     const QString fields = unpack(record("y.txt"), skipReason);
     if (fields.isEmpty())
@@ -88,9 +90,9 @@ TEST_F(DosAttribReadBack, SettingHiddenOnTheServersRecordKeepsItsCreationTime) {
 TEST_F(DosAttribReadBack, OurOwnRecordReadsWithItsCreationTime) {
     dir.touch("n.txt");
     const FileStamp when{1000000000, 0};
-    ASSERT_TRUE(platform.setCreationTime(here, QStringLiteral("n.txt"), when));
-    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("n.txt"),
-                                       FileAttribute::ReadOnly | FileAttribute::System));
+    ASSERT_TRUE(platform.setCreationTime(here, "n.txt", when));
+    ASSERT_TRUE(
+        platform.setAttributes(here, "n.txt", FileAttribute::ReadOnly | FileAttribute::System));
     QString skipReason;
     const QString fields = unpack(record("n.txt"), skipReason);
     if (fields.isEmpty())
@@ -111,9 +113,9 @@ TEST_F(DosAttribReadBack, ARecordWithoutACreationTimeGetsTheOneShownBefore) {
                       0);
         }
         const QString file = QString::fromLatin1(name);
-        const FileStamp shown = platform.fileTimes(here, file)->creation;
-        ASSERT_TRUE(platform.setAttributes(here, file, FileAttribute::Hidden));
-        EXPECT_EQ(platform.fileTimes(here, file)->creation,
+        const FileStamp shown = platform.fileTimes(here, FileName::fromText(file))->creation;
+        ASSERT_TRUE(platform.setAttributes(here, FileName::fromText(file), FileAttribute::Hidden));
+        EXPECT_EQ(platform.fileTimes(here, FileName::fromText(file))->creation,
                   FileStamp::fromNtTime(shown.toNtTime()));
         QString skipReason;
         const QString fields = unpack(record(name), skipReason);

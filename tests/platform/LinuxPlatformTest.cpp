@@ -70,12 +70,13 @@ TEST_F(LinuxPlatformTest, ALargeListingGivesEachEntryItsOwnFactsInNameOrder) {
     for (int i = kFiles - 1; i >= 0; --i) {
         dir.touch("listed/" + encodeFileName(nameOf(i)), QByteArray(i % 13, 'x'));
         if (i % 7 == 0) {
-            ASSERT_TRUE(platform.setAttributes(listed, nameOf(i), FileAttribute::Hidden));
+            ASSERT_TRUE(platform.setAttributes(listed, FileName::fromText(nameOf(i)),
+                                               FileAttribute::Hidden));
         }
     }
     dir.touch("elsewhere/f0001");
     const DirHandle elsewhere = *platform.openDirectory(dir.path() + QStringLiteral("/elsewhere"));
-    ASSERT_TRUE(platform.setAttributes(elsewhere, QStringLiteral("f0001"), FileAttribute::Hidden));
+    ASSERT_TRUE(platform.setAttributes(elsewhere, "f0001", FileAttribute::Hidden));
 
     for (const char* current : {"listed", "elsewhere"}) {
         ASSERT_TRUE(platform.changeDirectory(dir.path() + u'/' + QLatin1String(current)));
@@ -117,8 +118,8 @@ TEST_F(LinuxPlatformTest, EveryAttributeCombinationRoundTrips) {
     const QString file = QStringLiteral("f.txt");
     for (std::uint32_t bits = 0; bits < 64; ++bits) {
         const std::uint32_t settable = bits & FileAttribute::Settable;
-        ASSERT_TRUE(platform.setAttributes(here, file, settable)) << bits;
-        EXPECT_EQ(*platform.attributes(here, file), settable) << bits;
+        ASSERT_TRUE(platform.setAttributes(here, FileName::fromText(file), settable)) << bits;
+        EXPECT_EQ(*platform.attributes(here, FileName::fromText(file)), settable) << bits;
         const bool writable = modeOf("f.txt") & 0222;
         EXPECT_EQ(writable, !(settable & FileAttribute::ReadOnly)) << bits;
     }
@@ -128,22 +129,22 @@ TEST_F(LinuxPlatformTest, ReadOnlyFollowsTheWriteBitsAndHiddenTheLeadingDot) {
     dir.touch("locked", "x");
     dir.touch(".dotfile");
     ::chmod((dir.nativePath() + "/locked").constData(), 0444);
-    EXPECT_EQ(*platform.attributes(here, QStringLiteral("locked")), FileAttribute::ReadOnly);
-    EXPECT_EQ(*platform.attributes(here, QStringLiteral(".dotfile")), FileAttribute::Hidden);
-    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("locked"), FileAttribute::Archive));
+    EXPECT_EQ(*platform.attributes(here, "locked"), FileAttribute::ReadOnly);
+    EXPECT_EQ(*platform.attributes(here, ".dotfile"), FileAttribute::Hidden);
+    ASSERT_TRUE(platform.setAttributes(here, "locked", FileAttribute::Archive));
     EXPECT_EQ(modeOf("locked"), mode_t(0644));
-    EXPECT_FALSE(platform.isNormalFile(here, QStringLiteral(".dotfile")));
-    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("locked"), FileAttribute::System));
-    EXPECT_FALSE(platform.isNormalFile(here, QStringLiteral("locked")));
-    EXPECT_FALSE(platform.isNormalFile(here, QStringLiteral("missing")));
+    EXPECT_FALSE(platform.isNormalFile(here, ".dotfile"));
+    ASSERT_TRUE(platform.setAttributes(here, "locked", FileAttribute::System));
+    EXPECT_FALSE(platform.isNormalFile(here, "locked"));
+    EXPECT_FALSE(platform.isNormalFile(here, "missing"));
 }
 
 TEST_F(LinuxPlatformTest, SettingAttributesKeepsTheStoredCreationTime) {
     dir.touch("f");
     const FileStamp when{1000000000, 0};
-    ASSERT_TRUE(platform.setCreationTime(here, QStringLiteral("f"), when));
-    ASSERT_TRUE(platform.setAttributes(here, QStringLiteral("f"), FileAttribute::Hidden));
-    EXPECT_EQ(platform.fileTimes(here, QStringLiteral("f"))->creation, when);
+    ASSERT_TRUE(platform.setCreationTime(here, "f", when));
+    ASSERT_TRUE(platform.setAttributes(here, "f", FileAttribute::Hidden));
+    EXPECT_EQ(platform.fileTimes(here, "f")->creation, when);
     char blob[128];
     const ssize_t length =
         ::getxattr((dir.nativePath() + "/f").constData(), kDosAttribName, blob, sizeof blob);
@@ -162,34 +163,32 @@ TEST_F(LinuxPlatformTest, TheOwnerChangesAReadOnlyFilesAttributesAndCreationTime
          {FileAttribute::ReadOnly | FileAttribute::Hidden,
           FileAttribute::ReadOnly | FileAttribute::System,
           FileAttribute::ReadOnly | FileAttribute::Archive, FileAttribute::ReadOnly}) {
-        ASSERT_TRUE(platform.setAttributes(here, file, attributes)) << attributes;
-        EXPECT_EQ(*platform.attributes(here, file), attributes);
+        ASSERT_TRUE(platform.setAttributes(here, FileName::fromText(file), attributes))
+            << attributes;
+        EXPECT_EQ(*platform.attributes(here, FileName::fromText(file)), attributes);
         EXPECT_EQ(modeOf("locked"), mode_t(0444)) << attributes;
     }
     const FileStamp when{1000000000, 0};
-    ASSERT_TRUE(platform.setCreationTime(here, file, when));
-    EXPECT_EQ(platform.fileTimes(here, file)->creation, when);
+    ASSERT_TRUE(platform.setCreationTime(here, FileName::fromText(file), when));
+    EXPECT_EQ(platform.fileTimes(here, FileName::fromText(file))->creation, when);
     EXPECT_EQ(modeOf("locked"), mode_t(0444));
-    ASSERT_TRUE(platform.setAttributes(here, file, FileAttribute::Hidden));
+    ASSERT_TRUE(platform.setAttributes(here, FileName::fromText(file), FileAttribute::Hidden));
     EXPECT_EQ(modeOf("locked"), mode_t(0644));
-    EXPECT_EQ(platform.fileTimes(here, file)->creation, when);
+    EXPECT_EQ(platform.fileTimes(here, FileName::fromText(file))->creation, when);
 }
 
 TEST_F(LinuxPlatformTest, RenameReportsTheThreeErrorKindsAndNeverReplaces) {
     dir.touch("a", "first");
     dir.touch("b", "second");
-    EXPECT_EQ(platform.rename(here, QStringLiteral("a"), QStringLiteral("b")).kind(),
-              ErrorKind::FileExists);
+    EXPECT_EQ(platform.rename(here, "a", "b").kind(), ErrorKind::FileExists);
     EXPECT_EQ(dir.read("b"), "second");
-    EXPECT_EQ(platform.rename(here, QStringLiteral("missing"), QStringLiteral("c")).kind(),
-              ErrorKind::FileNotFound);
-    const Status tooLong =
-        platform.rename(here, QStringLiteral("a"), QString(300, QLatin1Char('x')));
+    EXPECT_EQ(platform.rename(here, "missing", "c").kind(), ErrorKind::FileNotFound);
+    const Status tooLong = platform.rename(here, "a", QByteArray(300, 'x'));
     EXPECT_EQ(tooLong.kind(), ErrorKind::Other);
     EXPECT_EQ(tooLong.error().code, ENAMETOOLONG);
 
-    ASSERT_TRUE(platform.rename(here, QStringLiteral("a"), QStringLiteral("A")));
-    ASSERT_TRUE(platform.rename(here, QStringLiteral("A"), name("x\xff y|z")));
+    ASSERT_TRUE(platform.rename(here, "a", "A"));
+    ASSERT_TRUE(platform.rename(here, "A", "x\xff y|z"));
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"b", "x\xff y|z"}));
     EXPECT_EQ(dir.read("x\xff y|z"), "first");
 }
@@ -325,7 +324,7 @@ TEST_F(LinuxPlatformTest, AHandleKeepsItsDirectoryWhenTheCurrentOneChangesOrItsP
     dir.touch("elsewhere/a", "elsewhere");
     const DirHandle listed = *platform.openDirectory(dir.path() + QStringLiteral("/listed"));
     ASSERT_TRUE(platform.changeDirectory(dir.path() + QStringLiteral("/elsewhere")));
-    ASSERT_TRUE(platform.rename(listed, QStringLiteral("a"), QStringLiteral("b")));
+    ASSERT_TRUE(platform.rename(listed, "a", "b"));
     // The path now leads to another directory of the same name.
     ASSERT_EQ(::rename((dir.nativePath() + "/listed").constData(),
                        (dir.nativePath() + "/moved").constData()),
@@ -333,8 +332,8 @@ TEST_F(LinuxPlatformTest, AHandleKeepsItsDirectoryWhenTheCurrentOneChangesOrItsP
     dir.makeDir("listed");
     dir.touch("listed/b", "impostor");
     EXPECT_FALSE(listed.pathStillLeadsHere());
-    ASSERT_TRUE(platform.setAttributes(listed, QStringLiteral("b"),
-                                       FileAttribute::ReadOnly | FileAttribute::Hidden));
+    ASSERT_TRUE(
+        platform.setAttributes(listed, "b", FileAttribute::ReadOnly | FileAttribute::Hidden));
     EXPECT_EQ(*platform.fileLength(listed, QStringLiteral("b")), 6);
     QStringList names;
     ASSERT_TRUE(platform.enumerate(listed, [&](const DirEntry& e) {
@@ -344,7 +343,7 @@ TEST_F(LinuxPlatformTest, AHandleKeepsItsDirectoryWhenTheCurrentOneChangesOrItsP
     }));
     EXPECT_EQ(names, QStringList{QStringLiteral("b")});
     // Read-only would refuse the removal.
-    ASSERT_TRUE(platform.setAttributes(listed, QStringLiteral("b"), FileAttribute::Normal));
+    ASSERT_TRUE(platform.setAttributes(listed, "b", FileAttribute::Normal));
     ASSERT_TRUE(platform.removeFile(listed, QStringLiteral("b")));
     EXPECT_EQ(dir.names(), (QList<QByteArray>{"elsewhere", "listed", "moved"}));
     EXPECT_EQ(dir.read("elsewhere/a"), "elsewhere");
@@ -390,16 +389,17 @@ TEST_F(LinuxPlatformTest, LinksAreEntriesOfTheirOwnAndNothingIsWrittenThroughThe
 
     const QString link = QStringLiteral("link.txt");
     for (std::uint32_t attributes : {FileAttribute::Normal, FileAttribute::Hidden}) {
-        const Status set = platform.setAttributes(listed, link, attributes);
+        const Status set = platform.setAttributes(listed, FileName::fromText(link), attributes);
         ASSERT_FALSE(set);
         EXPECT_EQ(set.kind(), ErrorKind::Other);
     }
-    EXPECT_FALSE(platform.setCreationTime(listed, link, FileStamp{1577836800, 0}));
-    (void)platform.setModifiedTime(listed, link, FileStamp{1577836800, 0});
+    EXPECT_FALSE(
+        platform.setCreationTime(listed, FileName::fromText(link), FileStamp{1577836800, 0}));
+    (void)platform.setModifiedTime(listed, FileName::fromText(link), FileStamp{1577836800, 0});
     dir.touch("source", "copied");
     EXPECT_EQ(platform.copyFile(listed, dir.path() + QStringLiteral("/source"), link).kind(),
               ErrorKind::Other);
-    ASSERT_TRUE(platform.rename(listed, link, QStringLiteral("renamed.txt")));
+    ASSERT_TRUE(platform.rename(listed, FileName::fromText(link), "renamed.txt"));
 
     EXPECT_EQ(modeOf("outside/secret.txt"), mode_t(0444));
     EXPECT_EQ(dir.read("outside/secret.txt"), "secret");

@@ -26,52 +26,59 @@ public:
         PrivateWrite // by the folder written in
     };
 
-    void failOn(Op op, const QString& name, PlatformError error) { faults_[{op, name}] = error; }
+    // Names and paths are matched by their bytes, as the system sees them.
+    void failOn(Op op, const QString& name, PlatformError error) {
+        faults_[{op, encodeFileName(name)}] = error;
+    }
 
-    Status setAttributes(const DirHandle& dir, const QString& name,
+    Status setAttributes(const DirHandle& dir, QByteArrayView name,
                          std::uint32_t attributes) override {
         return fault(Op::SetAttributes, name,
                      [&] { return LinuxPlatform::setAttributes(dir, name, attributes); });
     }
-    Status rename(const DirHandle& dir, const QString& from, const QString& to) override {
+    Status rename(const DirHandle& dir, QByteArrayView from, QByteArrayView to) override {
         return fault(Op::Rename, from, [&] { return LinuxPlatform::rename(dir, from, to); });
     }
-    Status setModifiedTime(const DirHandle& dir, const QString& name, FileStamp when) override {
+    Status setModifiedTime(const DirHandle& dir, QByteArrayView name, FileStamp when) override {
         return fault(Op::SetModifiedTime, name,
                      [&] { return LinuxPlatform::setModifiedTime(dir, name, when); });
     }
-    Status setCreationTime(const DirHandle& dir, const QString& name, FileStamp when) override {
+    Status setCreationTime(const DirHandle& dir, QByteArrayView name, FileStamp when) override {
         return fault(Op::SetCreationTime, name,
                      [&] { return LinuxPlatform::setCreationTime(dir, name, when); });
     }
     Status copyFile(const DirHandle& dir, const QString& from, const QString& to) override {
-        return fault(Op::Copy, from, [&] { return LinuxPlatform::copyFile(dir, from, to); });
+        return fault(Op::Copy, encodeFileName(from),
+                     [&] { return LinuxPlatform::copyFile(dir, from, to); });
     }
     Status removeFile(const DirHandle& dir, const QString& name) override {
-        return fault(Op::Remove, name, [&] { return LinuxPlatform::removeFile(dir, name); });
+        return fault(Op::Remove, encodeFileName(name),
+                     [&] { return LinuxPlatform::removeFile(dir, name); });
     }
     Status moveToTrash(const DirHandle& dir, const QString& name) override {
-        return fault(Op::Trash, name, [&] { return LinuxPlatform::moveToTrash(dir, name); });
+        return fault(Op::Trash, encodeFileName(name),
+                     [&] { return LinuxPlatform::moveToTrash(dir, name); });
     }
     Status changeDirectory(const QString& path) override {
-        return fault(Op::ChangeDirectory, path,
+        return fault(Op::ChangeDirectory, encodeFileName(path),
                      [&] { return LinuxPlatform::changeDirectory(path); });
     }
     Result<::DirectoryIdentity> directoryIdentity(const DirHandle& dir) const override {
-        if (const auto found = faults_.constFind({Op::DirectoryIdentity, dir.path()});
+        if (const auto found =
+                faults_.constFind({Op::DirectoryIdentity, encodeFileName(dir.path())});
             found != faults_.constEnd())
             return *found;
         return LinuxPlatform::directoryIdentity(dir);
     }
     Result<::FileIdentity> fileIdentity(const DirHandle& dir, QByteArrayView name) const override {
-        if (const auto found = faults_.constFind({Op::FileIdentity, decodeFileName(name)});
+        if (const auto found = faults_.constFind({Op::FileIdentity, name.toByteArray()});
             found != faults_.constEnd())
             return *found;
         return LinuxPlatform::fileIdentity(dir, name);
     }
     Result<FileAsListed> fileAsListed(const DirHandle& dir, QByteArrayView name,
                                       FileStamp listed) const override {
-        if (const auto found = faults_.constFind({Op::FileIdentity, decodeFileName(name)});
+        if (const auto found = faults_.constFind({Op::FileIdentity, name.toByteArray()});
             found != faults_.constEnd())
             return *found;
         return LinuxPlatform::fileAsListed(dir, name, listed);
@@ -80,7 +87,7 @@ public:
     // real one, so a caller that commits after a failed write is seen.
     Result<std::unique_ptr<FileReplacement>> replaceFile(const QString& path) override {
         auto started = LinuxPlatform::replaceFile(path);
-        const auto found = faults_.constFind({Op::SaveWrite, path});
+        const auto found = faults_.constFind({Op::SaveWrite, encodeFileName(path)});
         if (!started || found == faults_.constEnd())
             return started;
         return std::unique_ptr<FileReplacement>(
@@ -91,7 +98,7 @@ public:
     replacePrivateFile(const QByteArray& folder, const QByteArray& name,
                        const std::function<QByteArray()>& temporaryName) override {
         auto started = LinuxPlatform::replacePrivateFile(folder, name, temporaryName);
-        const auto found = faults_.constFind({Op::PrivateWrite, decodeFileName(folder)});
+        const auto found = faults_.constFind({Op::PrivateWrite, folder});
         if (!started || found == faults_.constEnd())
             return started;
         return std::unique_ptr<FileReplacement>(
@@ -103,7 +110,8 @@ public:
         return {};
     }
     Status startProgram(const QStringList& argv) override {
-        return fault(Op::Start, argv.value(0), [&] { return LinuxPlatform::startProgram(argv); });
+        return fault(Op::Start, encodeFileName(argv.value(0)),
+                     [&] { return LinuxPlatform::startProgram(argv); });
     }
 
     // Counts the entries whose facts were read, so a test sees which
@@ -157,9 +165,9 @@ private:
         contentsRead << name;
     }
     mutable std::mutex readMutex_;
-    template <typename F> Status fault(Op op, const QString& name, F real) {
-        const auto found = faults_.constFind({op, name});
+    template <typename F> Status fault(Op op, QByteArrayView name, F real) {
+        const auto found = faults_.constFind({op, name.toByteArray()});
         return found == faults_.constEnd() ? real() : Status(*found);
     }
-    QMap<QPair<Op, QString>, PlatformError> faults_;
+    QMap<QPair<Op, QByteArray>, PlatformError> faults_;
 };
