@@ -56,7 +56,12 @@ std::int64_t entriesIn(const QByteArray& path) {
 }
 
 QByteArray benchDirectory(const char* label, std::int64_t count) {
-    return QByteArray("/tmp/vellicor-bench-") + label + '-' + QByteArray::number(count);
+    // TMPDIR picks the volume, a FAT image's mount say; two sessions on one
+    // machine keep apart by it too.
+    QByteArray folder = qgetenv("TMPDIR");
+    if (folder.isEmpty())
+        folder = "/tmp";
+    return folder + "/vellicor-bench-" + label + '-' + QByteArray::number(count);
 }
 
 void fillWithEmptyFiles(const QByteArray& path, std::int64_t count) {
@@ -107,6 +112,10 @@ QByteArray freshDirectoryOfEmptyFiles(const char* label, std::int64_t count) {
     removeDirectory(path);
     fillWithEmptyFiles(path, count);
     return path;
+}
+
+void removeDirectoryOfEmptyFiles(const char* label, std::int64_t count) {
+    removeDirectory(benchDirectory(label, count));
 }
 
 void enterDirectory(const QByteArray& path) {

@@ -15,12 +15,16 @@ std::int64_t countArgument(int argc, char** argv, std::int64_t fallback = 1'000'
 // Whether --cold is among the arguments: every listing then starts with the
 // caches dropped, as after a restart.
 bool coldArgument(int argc, char** argv);
-// /tmp/vellicor-bench-<label>-<count>, holding count empty files.
+// $TMPDIR/vellicor-bench-<label>-<count> (/tmp without TMPDIR), holding
+// count empty files.
 QByteArray directoryOfEmptyFiles(const char* label, std::int64_t count);
 // The same directory made anew: renaming in a directory leaves it slower to
 // rename in again (it keeps the room its old names took), so a renamer
 // timed after another gets one of its own.
 QByteArray freshDirectoryOfEmptyFiles(const char* label, std::int64_t count);
+// Removes that directory with its files, as a benchmark that made a million
+// of them anew leaves nothing behind.
+void removeDirectoryOfEmptyFiles(const char* label, std::int64_t count);
 // Makes path the current directory, or ends the benchmark saying why.
 void enterDirectory(const QByteArray& path);
 // readdir + statx + getxattr over path: the least a listing with attributes

@@ -10,74 +10,22 @@
 #include "app/window/Marquent.h"
 #include "app/window/MemoryUse.h"
 #include "bench/support/BenchSupport.h"
+#include "bench/support/Renamers.h"
 #include "filelist/widgets/ListPlus.h"
 #include "platform/LinuxPlatform.h"
-#include "platform/NameOrder.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <string>
-#include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdio>
 #include <utility>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 constexpr char kOldPrefix[] = "file_";
 constexpr char kNewPrefix[] = "New_Filename_";
-
-// A directory's names in one buffer, so reading a million of them leaves no
-// small blocks behind in the heap to count in the window's memory.
-struct NameList {
-    std::string bytes;                 // each name NUL-terminated
-    std::vector<std::uint32_t> starts; // where each name starts
-    std::size_t size() const { return starts.size(); }
-    const char* operator[](std::size_t i) const { return bytes.data() + starts[i]; }
-};
-
-NameList namesIn(const QByteArray& path) {
-    NameList names;
-    DIR* dir = ::opendir(path.constData());
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        names.starts.push_back(std::uint32_t(names.bytes.size()));
-        names.bytes.append(entry->d_name).append(1, '\0');
-    }
-    ::closedir(dir);
-    return names;
-}
-
-// In the order the window lists and renames them.
-NameList namesInListOrder(const QByteArray& path) {
-    NameList names = namesIn(path);
-    std::sort(names.starts.begin(), names.starts.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return comesFirstInNameOrder(QByteArrayView(names.bytes.data() + a),
-                                     QByteArrayView(names.bytes.data() + b));
-    });
-    return names;
-}
-
-std::size_t countStartingWith(const QByteArray& path, const char* prefix) {
-    const NameList names = namesIn(path);
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        count += std::string_view(names[i]).starts_with(prefix);
-    return count;
-}
 
 // Each renamer starts in a directory of count files made anew, as the
 // current directory.
@@ -87,70 +35,18 @@ QByteArray freshDirectory(std::int64_t count) {
     return path;
 }
 
-// The floor of a renaming run: one renameat2 per file, the pairs the window
-// renames in the order it renames them (the new prefix and a seven-digit
-// number from 1, in list order), with the names read beforehand. Failed
-// renames count into failures.
+// The floor of a renaming run: the pairs the window renames in the order it
+// renames them (the new prefix and a seven-digit number from 1, in list
+// order).
 double renameLoopSeconds(const QByteArray& path, std::size_t& failures) {
-    const NameList names = namesInListOrder(path);
-    NameList targets;
+    const bench::NameList names = bench::namesInListOrder(path);
+    bench::NameList targets;
     char target[64];
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::snprintf(target, sizeof target, "%s%07zu.txt", kNewPrefix, i + 1);
-        targets.starts.push_back(std::uint32_t(targets.bytes.size()));
-        targets.bytes.append(target).append(1, '\0');
+        targets.add(target);
     }
-    return bench::seconds([&] {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            failures +=
-                ::renameat2(AT_FDCWD, names[i], AT_FDCWD, targets[i], RENAME_NOREPLACE) != 0;
-    });
-}
-
-bool onPath(const char* program) {
-    const QByteArray path = qgetenv("PATH");
-    for (const QByteArray& dir : path.split(':')) {
-        if (::access((dir + '/' + program).constData(), X_OK) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Runs argv in the current directory, feeding it input on its standard
-// input; the time includes writing that input. Negative when it failed.
-double peerSeconds(std::vector<const char*> argv, const std::string& input) {
-    argv.push_back(nullptr);
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
-    pid_t child = 0;
-    int status = 0;
-    const double elapsed = bench::seconds([&] {
-        if (::posix_spawnp(&child, argv[0], &actions, nullptr, const_cast<char**>(argv.data()),
-                           environ) != 0) {
-            child = 0;
-            return;
-        }
-        ::close(pipeEnds[0]);
-        for (std::size_t done = 0; done < input.size();) {
-            const ssize_t written = ::write(pipeEnds[1], input.data() + done, input.size() - done);
-            if (written < 0 && errno != EINTR)
-                break;
-            done += written > 0 ? std::size_t(written) : 0;
-        }
-        ::close(pipeEnds[1]);
-        ::waitpid(child, &status, 0);
-    });
-    posix_spawn_file_actions_destroy(&actions);
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        return -1;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed : -1;
+    return bench::renameLoopSeconds(names, targets, failures);
 }
 
 // Counts the list surface's paints; a listing counts as drawn once a paint
@@ -220,39 +116,9 @@ WindowFigures timeWindow(const QByteArray& path, std::int64_t count, bool cold) 
         runEventsUntil([&] { return listed(kNewPrefix); });
     });
     figures.run = std::chrono::duration<double>(lastProgress - clicked).count();
-    figures.renamed = countStartingWith(path, kNewPrefix);
+    figures.renamed = bench::countStartingWith(path, kNewPrefix);
     figures.peakRssMb = bench::peakRssMb();
     return figures;
-}
-
-std::string namesAsLines(const QByteArray& path) {
-    const NameList names = namesInListOrder(path);
-    std::string lines;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        lines.append(names[i]).append(1, '\n');
-    return lines;
-}
-
-// Times one peer renaming every file of a directory of its own to the new
-// prefix, and checks it did.
-void timePeer(const char* label, const char* program, std::vector<const char*> argv,
-              bool namesOnInput, std::int64_t count, double windowSeconds) {
-    if (!onPath(program)) {
-        std::printf("%s: not installed\n", program);
-        return;
-    }
-    const QByteArray path = freshDirectory(count);
-    const std::string input = namesOnInput ? namesAsLines(path) : std::string();
-    const double elapsed = peerSeconds(std::move(argv), input);
-    const std::size_t renamed = countStartingWith(path, kNewPrefix);
-    if (elapsed < 0 || renamed != std::size_t(count)) {
-        std::printf("%s_failed: renamed %zu of %lld\n", label, renamed,
-                    static_cast<long long>(count));
-        return;
-    }
-    bench::figure((std::string(label) + "_s").c_str(), elapsed);
-    bench::figure((std::string("ratio_vs_") + label).c_str(), windowSeconds / elapsed);
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -289,9 +155,10 @@ int main(int argc, char** argv) {
     bench::figure("window_relist_s", window.renaming - window.run);
     std::fflush(stdout);
 
-    timePeer("perl_rename", "rename", {"rename", "s/^file_/New_Filename_/"}, true, count,
-             window.renaming);
-    timePeer("mmv", "mmv", {"mmv", "file_*", "New_Filename_#1"}, false, count, window.renaming);
+    bench::timePeer({"perl_rename", {"rename", "s/^file_/New_Filename_/"}, true}, "window", count,
+                    kNewPrefix, window.renaming);
+    bench::timePeer({"mmv", {"mmv", "file_*", "New_Filename_#1"}}, "window", count, kNewPrefix,
+                    window.renaming);
     bench::figure("peak_rss_mb", window.peakRssMb);
     return 0;
 }
