@@ -13,6 +13,8 @@ packages+=(fonts-freefont-ttf)
 packages+=(python3-samba fusefat dosfstools)
 # The two renamers bench_window compares the window with.
 packages+=(rename mmv)
+# The X server and the input tool bench_xvfb_window runs the built program with.
+packages+=(xvfb xdotool)
 # The desktop files, their validators, the Debian package tools and checker,
 # and gio, which tells what opens folders.
 packages+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian libglib2.0-bin)
