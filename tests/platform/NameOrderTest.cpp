@@ -58,13 +58,14 @@ TEST(DirectoryNames, ComeInNameOrderWithoutTheDots) {
 }
 
 // The listing sorts with a shortcut on packed key prefixes; it must give the
-// same order as the plain comparison, also for names sharing long prefixes
-// and names that leave ASCII right where they start to differ.
+// same order as the plain comparison, also for names sharing long prefixes,
+// names that leave ASCII right where they start to differ, and names beyond
+// ASCII whose capitals are ASCII (dotless i, long s) beside ASCII names.
 TEST(DirectoryNames, TheSortAgreesWithThePlainComparison) {
     TempDir dir;
     const QByteArray stems[] = {
         "IMG_", "img_", "IMG_0", "Photo ", "\xc3\xa9", "\xc3\x89", "\xf0\x9f\x98\x80",
-        "\xff", "_",    "a"};
+        "\xff", "_",    "a",     "I",      "\xc4\xb1", "S",        "\xc5\xbf"};
     const QByteArray tails[] = {"", ".jpg", ".JPG", "1", "10", "2", "\xc3\xa4", "\xc3\x84x"};
     QList<QByteArray> expected;
     for (const QByteArray& stem : stems) {
