@@ -8,7 +8,10 @@
 #include "filetimes/DateTimeValue.h"
 #include "platform/Platform.h"
 
+#include <QByteArray>
 #include <QLocale>
+#include <array>
+#include <cstdint>
 
 class RowBuilder {
 public:
@@ -19,7 +22,24 @@ public:
     void addRow(RowWriter& rows, const DirEntry& entry);
 
 private:
+    // The text of the last second asked for: files made or copied together
+    // share their seconds, so most rows reuse it.
+    struct LastDate {
+        std::int64_t seconds = 0;
+        QByteArray text;
+    };
+    QByteArrayView dateText(std::int64_t seconds, LastDate& last);
+    QByteArrayView sizeText(std::int64_t size);
+    QByteArrayView nameText(const QString& name);
+
     DateTextFormat dates_;
     LocalTimeConverter times_;
     QLocale locale_;
+    LastDate creation_;
+    LastDate modified_;
+    // Sizes below a thousand have no digit grouping in any locale and cover
+    // most small files: each such text is formed once.
+    std::array<QByteArray, 1000> smallSizes_;
+    QByteArray size_;
+    QByteArray name_;
 };
