@@ -1,5 +1,9 @@
 #include "app/workbench/NameRules.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 QString properCase(const QString& name) {
     QString result = name.toLower();
     bool wordStart = true;
@@ -29,7 +33,19 @@ QString currentExtension(const QString& name) {
 QString numberText(const QString& zeroText, int zeroWidth, std::int32_t index) {
     if (zeroWidth <= 0)
         return {};
-    return (zeroText + QString::number(index + 1)).right(zeroWidth);
+    // The digits by hand: QString::number goes through the C library's
+    // formatting, which a generation of a million rows feels.
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), index + 1).ptr;
+    const QLatin1String number(digits, qsizetype(end - digits));
+    const qsizetype total = zeroText.size() + number.size();
+    const qsizetype skip = std::max<qsizetype>(0, total - zeroWidth);
+    QString result;
+    result.reserve(total - skip);
+    if (skip < zeroText.size())
+        result.append(QStringView(zeroText).sliced(skip));
+    result.append(number.sliced(std::max<qsizetype>(0, skip - zeroText.size())));
+    return result;
 }
 
 QString randomName(const QString& name, std::int32_t index, const QString& extension, bool upper,
