@@ -829,6 +829,11 @@ LinuxPlatform::replacePrivateFile(const QByteArray& folder, const QByteArray& na
     return startReplacement(UniqueFd(*opened), name, 0600, temporaryName);
 }
 
+Result<QByteArray> LinuxPlatform::readPrivateFile(int folderFd, const QByteArray& name,
+                                                  qint64 maxBytes) const {
+    return ::readPrivateFile(folderFd, name, maxBytes);
+}
+
 Status LinuxPlatform::startProgram(const QStringList& argv) {
     if (argv.isEmpty())
         return Status::fromErrno(ENOENT);

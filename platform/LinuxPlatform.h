@@ -45,6 +45,8 @@ public:
     Result<std::unique_ptr<FileReplacement>>
     replacePrivateFile(const QByteArray& folder, const QByteArray& name,
                        const std::function<QByteArray()>& temporaryName) override;
+    Result<QByteArray> readPrivateFile(int folderFd, const QByteArray& name,
+                                       qint64 maxBytes) const override;
     Status startProgram(const QStringList& argv) override;
     Status openWithShell(const QUrl& target) override;
     bool isProgram(const DirHandle& dir, const QString& name) const override;

@@ -171,6 +171,10 @@ public:
     virtual Result<std::unique_ptr<FileReplacement>>
     replacePrivateFile(const QByteArray& folder, const QByteArray& name,
                        const std::function<QByteArray()>& temporaryName) = 0;
+    // The whole of name in that folder, opened by openPrivateFolder: never a
+    // link, a pipe or a device; EFBIG beyond maxBytes.
+    virtual Result<QByteArray> readPrivateFile(int folderFd, const QByteArray& name,
+                                               qint64 maxBytes) const = 0;
 
     // Starts a program from an argument vector, no shell, without waiting.
     virtual Status startProgram(const QStringList& argv) = 0;

@@ -217,13 +217,14 @@ void pruneFinishedRuns() {
         dropPrivateFile(folder.get(), finished[i].second.constData());
 }
 
-StoredJournal readRecordFrom(const DirectoryIdentity& identity, const QByteArray& name) {
+StoredJournal readRecordFrom(const Platform& platform, const DirectoryIdentity& identity,
+                             const QByteArray& name) {
     using State = StoredJournal::State;
     const auto opened = openFolder(false);
     if (!opened)
         return {};
     const UniqueFd folder(*opened);
-    const auto content = readPrivateFile(folder.get(), name, kLargestJournal);
+    const auto content = platform.readPrivateFile(folder.get(), name, kLargestJournal);
     StoredJournal stored;
     stored.state = State::Damaged;
     if (!content) {
@@ -309,8 +310,8 @@ Status removeJournal(const DirectoryIdentity& identity) {
     return removePrivateFile(journalPath(identity));
 }
 
-StoredJournal readJournal(const DirectoryIdentity& identity) {
-    return readRecordFrom(identity, journalName(identity));
+StoredJournal readJournal(const DirectoryIdentity& identity, const Platform& platform) {
+    return readRecordFrom(platform, identity, journalName(identity));
 }
 
 // Kept first and the journal removed after, so a crash between the two
@@ -322,8 +323,8 @@ Status keepFinishedRun(const RenameRecord& record, Platform& platform) {
     return removeJournal(record.identity);
 }
 
-StoredJournal readFinishedRun(const DirectoryIdentity& identity) {
-    return readRecordFrom(identity, finishedName(identity));
+StoredJournal readFinishedRun(const DirectoryIdentity& identity, const Platform& platform) {
+    return readRecordFrom(platform, identity, finishedName(identity));
 }
 
 Status removeFinishedRun(const DirectoryIdentity& identity) {

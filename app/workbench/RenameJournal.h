@@ -38,13 +38,15 @@ struct StoredJournal {
     State state = State::None;
     RenameRecord record;
 };
-StoredJournal readJournal(const DirectoryIdentity& identity);
+StoredJournal readJournal(const DirectoryIdentity& identity,
+                          const Platform& platform = systemPlatform());
 // A run or undo that ended keeps its record as the directory's last
 // finished run, for an undo after a restart: one per directory (the next
 // run there replaces it, its undo removes it), the 50 most recent in all.
 // Keeping it removes the run's journal.
 Status keepFinishedRun(const RenameRecord& record, Platform& platform = systemPlatform());
-StoredJournal readFinishedRun(const DirectoryIdentity& identity);
+StoredJournal readFinishedRun(const DirectoryIdentity& identity,
+                              const Platform& platform = systemPlatform());
 Status removeFinishedRun(const DirectoryIdentity& identity);
 // Moves the journal out of the way under a name of its own beside it (the
 // journal's, "." and why: "damaged", say; numbered when taken), so it is

@@ -537,8 +537,8 @@ void RenameRun::RestoreNames() {
     if (kept_ != Kept::No) {
         // Another window may have undone the run, or run again, since the
         // offer: what is undone is the record as it is now.
-        StoredJournal stored =
-            recovery ? readJournal(record_.identity) : readFinishedRun(record_.identity);
+        StoredJournal stored = recovery ? readJournal(record_.identity, platform_)
+                                        : readFinishedRun(record_.identity, platform_);
         kept_ = Kept::No;
         if (stored.state != StoredJournal::State::Found) {
             controls_.setRenameEnabled(true);
@@ -587,7 +587,7 @@ void RenameRun::offerFinishedRun(const DirHandle& directory, const DirectoryIden
     else if (locked.error().code == EWOULDBLOCK)
         return; // another window is renaming there: looked at again next time
     offered_ = identity;
-    StoredJournal stored = readFinishedRun(identity);
+    StoredJournal stored = readFinishedRun(identity, platform_);
     if (stored.state == StoredJournal::State::None || !keepsFileNumbers(directory.fd()))
         return;
     if (stored.state != StoredJournal::State::Found) { // gone, or no record of ours
@@ -622,7 +622,7 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
     const auto identity = platform_.directoryIdentity(directory);
     if (!identity || *identity == offered_)
         return;
-    if (readJournal(*identity).state == StoredJournal::State::None) {
+    if (readJournal(*identity, platform_).state == StoredJournal::State::None) {
         offerFinishedRun(directory, *identity);
         return;
     }
@@ -633,7 +633,7 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
         return;
     offered_ = *identity;
     // Read again under the lock: the window that held it may have changed it.
-    StoredJournal stored = readJournal(*identity);
+    StoredJournal stored = readJournal(*identity, platform_);
     switch (stored.state) {
     case StoredJournal::State::None:
         return;

@@ -1,9 +1,12 @@
 // What the user sees when the platform fails a run where nothing else can
-// make it fail: the identity reads a run records, the journal it writes.
+// make it fail: the identity reads a run records, the journal it writes and
+// reads back.
 #include "app/workbench/RenameJournal.h"
 #include "platform/FileName.h"
 #include "support/WorkbenchRig.h"
 
+#include <QFileInfo>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +69,37 @@ TEST_F(RunFaultsTest, AJournalThatCannotBeWrittenIsSaidAndTheRunGoesOn) {
     bench.UndoRenaming();
     EXPECT_EQ(ui.messages, (QStringList{noJournal, noJournal}));
     expectEveryFileUnderItsOwnName();
+}
+
+// A run cut short after its last rename leaves its journal; a window started
+// since enters the directory and the disk will not give the journal back.
+// Nothing is undone by guess, no file moves, and the journal is kept aside
+// for the user, as a damaged one is.
+TEST_F(RunFaultsTest, AJournalThatCannotBeReadMovesNoFile) {
+    bench.StartRenaming();
+    ASSERT_EQ(dir.names(), kRenamed);
+    const auto identity = platform.directoryIdentity(here);
+    ASSERT_TRUE(identity);
+    // The record the run kept as finished, back under the journal's name.
+    const QByteArray journal = journalPath(*identity);
+    ASSERT_EQ(std::rename((journal + ".finished").constData(), journal.constData()), 0);
+    platform.failOn(FaultyPlatform::Op::PrivateRead, QFileInfo(decodeFileName(journal)).fileName(),
+                    PlatformError::other(EIO));
+    FileListModel restartedList;
+    FakeControls restartedControls;
+    RecordingUi restartedUi;
+    Workbench restarted(platform, restartedList, restartedControls, restartedUi);
+    restarted.ListRefresh();
+    EXPECT_EQ(restartedUi.messages,
+              QStringList{QStringLiteral("The journal of a renaming run in this directory is "
+                                         "damaged, so nothing was undone by it. It was set aside "
+                                         "as ") +
+                          decodeFileName(journal) + QStringLiteral(".damaged.")});
+    EXPECT_FALSE(restartedControls.undoEnabled);
+    EXPECT_EQ(dir.names(), kRenamed);
+    for (int i = 0; i < kRenamed.size(); ++i)
+        EXPECT_EQ(dir.read(kRenamed[i]), QList<QByteArray>({"a.md", "b.md", "c.md"})[i]);
+    EXPECT_TRUE(QFileInfo::exists(decodeFileName(journal + ".damaged")));
 }
 
 } // namespace

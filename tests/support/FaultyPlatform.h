@@ -22,8 +22,9 @@ public:
         ChangeDirectory,
         DirectoryIdentity, // by the directory's path
         FileIdentity,
-        SaveWrite,   // by the path saved to
-        PrivateWrite // by the folder written in
+        SaveWrite,    // by the path saved to
+        PrivateWrite, // by the folder written in
+        PrivateRead   // by the name read
     };
 
     // Names and paths are matched by their bytes, as the system sees them.
@@ -103,6 +104,14 @@ public:
             return started;
         return std::unique_ptr<FileReplacement>(
             std::make_unique<FailingWrites>(std::move(started).value(), *found));
+    }
+    // A journal that cannot be read back, as on a failing disk.
+    Result<QByteArray> readPrivateFile(int folderFd, const QByteArray& name,
+                                       qint64 maxBytes) const override {
+        if (const auto found = faults_.constFind({Op::PrivateRead, name});
+            found != faults_.constEnd())
+            return *found;
+        return LinuxPlatform::readPrivateFile(folderFd, name, maxBytes);
     }
     // Recorded instead of started, so tests open no desktop application.
     Status openWithShell(const QUrl& target) override {
