@@ -1,5 +1,6 @@
 #include "FileName.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
@@ -71,6 +72,31 @@ QString decodeFileName(QByteArrayView bytes) {
         }
     }
     return result;
+}
+
+bool utf8IsFileName(QByteArrayView utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype size = utf8.size();
+    for (qsizetype i = 0; i < size;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t codePoint = 0;
+        const int length = validSequenceLength(p + i, size - i, codePoint);
+        if (length == 0 || (codePoint >= 0x80 + kEscapeBlockFirst && codePoint <= kEscapeBlockLast))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+QByteArray fileNameFromUtf8(QByteArrayView utf8) {
+    if (utf8IsFileName(utf8))
+        return utf8.toByteArray();
+    // Not QString::fromUtf8, which drops a leading byte order mark.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return encodeFileName(QString(decoder.decode(utf8)));
 }
 
 QString displayFileName(QString name) {

@@ -14,6 +14,12 @@
 
 QString decodeFileName(QByteArrayView bytes);
 QByteArray encodeFileName(QStringView name);
+// The bytes of a name whose text is given as UTF-8, as the list keeps names;
+// a leading byte order mark is part of the name. For nearly every name they
+// are that UTF-8 itself (valid, holding no escaped byte), which
+// utf8IsFileName tells without a copy.
+QByteArray fileNameFromUtf8(QByteArrayView utf8);
+bool utf8IsFileName(QByteArrayView utf8);
 // For showing a name: every escaped byte becomes the replacement character,
 // and every control character its picture (U+2400 + its code, a newline the
 // newline symbol U+2424), since drawn as nothing "line\nbreak" would read as
@@ -32,13 +38,10 @@ public:
     // A name typed or generated: the one place it leaves the text world.
     static FileName fromText(QStringView text) { return FileName(encodeFileName(text)); }
 
-    const QByteArray& bytes() const { return bytes_; }
     operator QByteArrayView() const { return bytes_; }
-    bool isEmpty() const { return bytes_.isEmpty(); }
     // The text to edit or compare as the user sees it, and the text to show.
     QString text() const { return decodeFileName(bytes_); }
     QString displayText() const { return displayFileName(text()); }
-    bool operator==(const FileName&) const = default;
 
 private:
     QByteArray bytes_;

@@ -125,6 +125,10 @@ bool holdsTokenLeft(const QString& currentName, const QString& newName) {
     return holdsTokens(newName) && newName != currentName;
 }
 
+bool holdsTokenLeft(QByteArrayView currentName, QByteArrayView newName) {
+    return (newName.contains('<') || newName.contains('>')) && newName != currentName;
+}
+
 bool LeftOutNames::leftOut(const QString& currentName, const QString& newName) {
     if (!holdsTokenLeft(currentName, newName))
         return false;

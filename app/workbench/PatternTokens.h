@@ -5,6 +5,7 @@
 // may name fallbacks, "<Taken|Modified>", the first with a value wins; a
 // format after a blank, in the letters of QDateTime::toString, is for the
 // dates among them.
+#include <QByteArrayView>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,9 @@ bool holdsTokens(const QString& pattern);
 // Whether a file's new name still holds a token. A name the file already
 // has is its own, whatever it holds ("a<b>.txt" is a name on Linux).
 bool holdsTokenLeft(const QString& currentName, const QString& newName);
+// The same by the names' bytes, which hold "<" and ">" exactly where their
+// texts do.
+bool holdsTokenLeft(QByteArrayView currentName, QByteArrayView newName);
 // The sources the tokens of a pattern read from.
 std::uint8_t valueSources(const std::vector<PatternPiece>& pieces);
 bool isDateValue(TokenValue value);

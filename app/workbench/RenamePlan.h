@@ -19,6 +19,8 @@ struct RenameStep {
     bool operator==(const RenameStep&) const = default;
 };
 
+// Each row's current and new name as the plan compares them: the names'
+// bytes, or a key of them where letter case does not count.
 struct RenamePairs {
     std::size_t rows = 0;
     std::function<QByteArrayView(std::size_t)> current;

@@ -30,9 +30,18 @@ constexpr int kParkAttempts = 8;
 
 // A new name must stay a plain name in this directory: a "/" would move the
 // file elsewhere, and "." or ".." are not files.
-bool isPlainName(const QString& name) {
-    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+bool isPlainName(QByteArrayView name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\0');
+}
+
+// A listed name's exact bytes into row of column. The list keeps the name's
+// text as UTF-8, which is the bytes themselves for nearly every name.
+void setNameBytes(TextColumn& column, std::size_t row, QByteArrayView utf8) {
+    if (utf8IsFileName(utf8))
+        column.set(row, utf8);
+    else
+        column.set(row, QByteArrayView(fileNameFromUtf8(utf8)));
 }
 
 const QString kAnotherWindow = QStringLiteral("another Vellicor window is renaming in this folder");
@@ -41,7 +50,7 @@ const QString kAnotherWindow = QStringLiteral("another Vellicor window is renami
 std::vector<QByteArray> foldedColumn(const TextColumn& names) {
     std::vector<QByteArray> folded(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
-        folded[i] = foldedName(names.text(i)).toUtf8();
+        folded[i] = foldedName(decodeFileName(names.utf8(i))).toUtf8();
     return folded;
 }
 
@@ -92,18 +101,19 @@ bool RenameRun::lockDirectory(const DirHandle& directory, FileLock& lock) {
 // The rename never replaces, so it is simply tried: a normal file already
 // holding the new name (not merely a new spelling of this one) means the row
 // is left as it is, without a message, as the lookup before it would have.
-bool RenameRun::skipsSilently(const PlatformError& error, const QString& src,
-                              const QString& dst) const {
-    return error.kind == ErrorKind::FileExists && src.toLower() != dst.toLower() &&
-           platform_.isNormalFile(directory_, FileName::fromText(dst));
+bool RenameRun::skipsSilently(const PlatformError& error, QByteArrayView src,
+                              QByteArrayView dst) const {
+    return error.kind == ErrorKind::FileExists &&
+           decodeFileName(src).toLower() != decodeFileName(dst).toLower() &&
+           platform_.isNormalFile(directory_, dst);
 }
 
-void RenameRun::reportRenameError(const PlatformError& error, const QString& target) {
+void RenameRun::reportRenameError(const PlatformError& error, QByteArrayView target) {
     switch (error.kind) {
     case ErrorKind::FileNotFound: // the file went away since the listing
         return;
     case ErrorKind::FileExists:
-        ui_.showMessage(QStringLiteral("Cannot rename to '") + displayFileName(target) +
+        ui_.showMessage(QStringLiteral("Cannot rename to '") + FileName(target).displayText() +
                         QStringLiteral("' because that filename aready exists..."));
         return;
     case ErrorKind::Other:
@@ -126,8 +136,9 @@ void RenameRun::takePairs() {
     for (std::int32_t index = 0; index <= last; ++index) {
         const std::int32_t row = list_.rowAt(index);
         pairRows_[std::size_t(index)] = row;
-        UndoSource.set(std::size_t(index), list_.cellUtf8(FileListModel::SourceColumn, row));
-        UndoDest.set(std::size_t(index), list_.cellUtf8(FileListModel::DesColumn, row));
+        setNameBytes(UndoSource, std::size_t(index),
+                     list_.cellUtf8(FileListModel::SourceColumn, row));
+        setNameBytes(UndoDest, std::size_t(index), list_.cellUtf8(FileListModel::DesColumn, row));
         takesHeaderDates_[std::size_t(index)] = list_.takesHeaderDates(row);
     }
 }
@@ -137,20 +148,24 @@ void RenameRun::takePairs() {
 bool RenameRun::renames(std::size_t index) const {
     const QByteArrayView src = UndoSource.utf8(index);
     const QByteArrayView dst = UndoDest.utf8(index);
-    return !src.isEmpty() && src != dst && isPlainName(UndoDest.text(index)) && !leftOut(index);
+    return !src.isEmpty() && src != dst && isPlainName(dst) && !leftOut(index);
 }
 
 // A new name that still holds a token is no name: the file had no value
 // for it, or the token is unknown or unclosed. Its file is left alone.
 bool RenameRun::leftOut(std::size_t index) const {
-    return holdsTokenLeft(UndoSource.text(index), UndoDest.text(index));
+    return holdsTokenLeft(UndoSource.utf8(index), UndoDest.utf8(index));
 }
 
 void RenameRun::sayWhatWasLeftOut(std::size_t entries) {
-    LeftOutNames leftOut;
-    for (std::size_t index = 0; index < entries; ++index)
-        leftOut.leftOut(UndoSource.text(index), UndoDest.text(index));
-    if (const QString message = leftOut.message(); !message.isEmpty())
+    // Only the names left out are made text, for the message.
+    LeftOutNames names;
+    for (std::size_t index = 0; index < entries; ++index) {
+        if (leftOut(index))
+            names.leftOut(decodeFileName(UndoSource.utf8(index)),
+                          decodeFileName(UndoDest.utf8(index)));
+    }
+    if (const QString message = names.message(); !message.isEmpty())
         ui_.showMessage(message);
 }
 
@@ -159,18 +174,17 @@ void RenameRun::treatFile(std::size_t index, const QString& date1, const QString
     const bool dated = takesHeaderDates_[index] && (!date1.isEmpty() || !date2.isEmpty());
     if (!dated && AttrValue == -1)
         return; // nothing but the rename, which is the step's own
-    const QString src = UndoSource.text(index);
-    const QString dst = UndoDest.text(index);
+    const QByteArrayView src = UndoSource.utf8(index);
+    const QByteArrayView dst = UndoDest.utf8(index);
     if (src.isEmpty())
         return;
     if (dated) {
-        const auto set = SetFileDates(platform_, directory_, FileName::fromText(src), date1, date2);
+        const auto set = SetFileDates(platform_, directory_, src, date1, date2);
         if (!set)
             reportRenameError(set.error(), dst);
     }
     if (AttrValue != -1) {
-        if (const Status set = platform_.setAttributes(directory_, FileName::fromText(src),
-                                                       std::uint32_t(AttrValue));
+        if (const Status set = platform_.setAttributes(directory_, src, std::uint32_t(AttrValue));
             !set)
             reportRenameError(set.error(), dst);
     }
@@ -180,7 +194,7 @@ void RenameRun::treatRow(std::uint32_t row, std::size_t index, const QString& da
                          const QString& date2) {
     if (date1.isEmpty() && date2.isEmpty() && AttrValue == -1)
         return;
-    const FileName src = FileName::fromText(UndoSource.text(index));
+    const QByteArrayView src = UndoSource.utf8(index);
     const auto before = platform_.fileLook(directory_, src);
     treatFile(index, date1, date2);
     const auto after = platform_.fileLook(directory_, src);
@@ -245,8 +259,8 @@ void RenameRun::reportStep(const RenameStep& step, const Status& status) {
     if (status)
         return;
     const std::uint32_t position = positions_[step.row];
-    const QString src = UndoSource.text(position);
-    const QString dst = UndoDest.text(position);
+    const QByteArrayView src = UndoSource.utf8(position);
+    const QByteArrayView dst = UndoDest.utf8(position);
     if (step.to == NameSlot::Temporary) {
         // Said once for the run, however many cycles could not start.
         if (status.kind() != ErrorKind::FileNotFound)
@@ -268,9 +282,8 @@ void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedD
     record_ = recordPlan(
         std::move(plan),
         [&](RenameRecord& record, std::uint32_t position, bool parked) {
-            const QByteArray current = encodeFileName(UndoSource.text(position));
-            record.add(current, parked ? temporaryName() : QByteArray(),
-                       encodeFileName(UndoDest.text(position)), FileIdentity{});
+            record.add(UndoSource.utf8(position), parked ? temporaryName() : QByteArray(),
+                       UndoDest.utf8(position), FileIdentity{});
         },
         positions_);
     record_.directory = encodeFileName(directory_.path());
@@ -344,11 +357,11 @@ void RenameRun::lookUpNewNames(const std::vector<bool>& moves,
                                const std::function<void()>& meanwhile) const {
     const std::size_t rows = moves.size();
     const bool worthIt = rows >= kFilesWorthThreads && looksUpLocally(directory_.fd());
-    BackgroundLoop lookups(
-        worthIt ? rows : 0, std::min(listingThreads(), kMostLookupThreads), [&](std::size_t index) {
-            if (moves[index])
-                (void)platform_.fileIdentity(directory_, encodeFileName(UndoDest.text(index)));
-        });
+    BackgroundLoop lookups(worthIt ? rows : 0, std::min(listingThreads(), kMostLookupThreads),
+                           [&](std::size_t index) {
+                               if (moves[index])
+                                   (void)platform_.fileIdentity(directory_, UndoDest.utf8(index));
+                           });
     meanwhile();
 }
 
@@ -488,7 +501,7 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
             if (moves[index] || leftOut(index))
                 continue;
             if (treats && !UndoSource.utf8(index).isEmpty()) {
-                const QByteArray current = encodeFileName(UndoSource.text(index));
+                const QByteArrayView current = UndoSource.utf8(index);
                 const std::uint32_t row = record_.add(
                     current, {}, current, platform_.fileIdentity(directory_, current).valueOr({}));
                 where_.push_back(NameSlot::Current);
@@ -496,7 +509,7 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
                 treatRow(row, index, date1, date2);
             }
             if (!UndoSource.utf8(index).isEmpty() && UndoSource.utf8(index) != UndoDest.utf8(index))
-                reportRenameError(PlatformError::other(EINVAL), UndoDest.text(index));
+                reportRenameError(PlatformError::other(EINVAL), UndoDest.utf8(index));
             fileDone();
         }
         if (pacer.heldBack())

@@ -50,8 +50,9 @@ public:
     void offerUnfinishedRun(const DirHandle& directory);
 
     // The last run's attribute value (-1 leaves attributes alone), and the
-    // pairs of the run going on (empty once it is done: its undo goes by the
-    // record, which keeps the names of every file it moved).
+    // pairs of the run going on, each name's exact bytes (empty once it is
+    // done: its undo goes by the record, which keeps the names of every file
+    // it moved).
     int AttrValue = -1;
     TextColumn UndoSource;
     TextColumn UndoDest;
@@ -83,8 +84,8 @@ private:
     Status takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to);
     Status park(std::uint32_t row, QByteArrayView source);
     void reportStep(const RenameStep& step, const Status& status);
-    void reportRenameError(const PlatformError& error, const QString& target);
-    bool skipsSilently(const PlatformError& error, const QString& src, const QString& dst) const;
+    void reportRenameError(const PlatformError& error, QByteArrayView target);
+    bool skipsSilently(const PlatformError& error, QByteArrayView src, QByteArrayView dst) const;
 
     // Per pair of the run going on: whether its row showed the header dates.
     std::vector<bool> takesHeaderDates_;

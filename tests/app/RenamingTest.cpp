@@ -47,7 +47,8 @@ protected:
     void listWithNewNames(const QMap<QByteArray, QByteArray>& newNames) {
         bench.ListRefresh();
         for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
-            const QByteArray name = encodeFileName(*list.SourceName(p));
+            const QByteArray name =
+                fileNameFromUtf8(list.cellUtf8(FileListModel::SourceColumn, list.rowAt(p)));
             list.DesChange(p, decodeFileName(newNames.value(name, name)));
         }
     }
@@ -222,6 +223,45 @@ TEST_F(RenamingTest, ANameWithANewlineIsRenamedAndGivenBackExactly) {
     bench.UndoRenaming();
     EXPECT_EQ(dir.names(), QList<QByteArray>{"line\nbreak.txt"});
 }
+
+// Names that are no UTF-8, or that a text conversion would change, reach the
+// system byte for byte, on the way there and back; the bystander, whose name
+// a lossy conversion would give, stays as it is.
+struct BytesCase {
+    const char* label;
+    QByteArray current;
+    QByteArray next;
+    QByteArray bystander;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class RenamingBytes : public RenamingTest, public ::testing::WithParamInterface<BytesCase> {};
+
+TEST_P(RenamingBytes, EveryNameTravelsAsItsExactBytes) {
+    const BytesCase& c = GetParam();
+    dir.touch(c.current, c.current);
+    dir.touch(c.bystander, c.bystander);
+    listWithNewNames({{c.current, c.next}});
+    bench.StartRenaming();
+    EXPECT_EQ(contents(),
+              (QMap<QByteArray, QByteArray>{{c.next, c.current}, {c.bystander, c.bystander}}));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char(';')).toStdString();
+    bench.UndoRenaming();
+    EXPECT_EQ(contents(),
+              (QMap<QByteArray, QByteArray>{{c.current, c.current}, {c.bystander, c.bystander}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RenamingBytes,
+    ::testing::Values(BytesCase{"latin1Current", "caf\xe9.txt", "cafe.txt", "caf\xc3\xa9.txt"},
+                      BytesCase{"invalidNext", "plain.txt", "bad\xff\xfe.txt", "bad.txt"},
+                      BytesCase{"invalidBoth", "\xff", "\xfe", "\xef\xbf\xbd"},
+                      BytesCase{"escapeBlock", "\xef\x9e\x80z", "y", "z"},
+                      BytesCase{"byteOrderMark", "\xef\xbb\xbf\x62.txt", "c.txt", "b.txt"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(RenamingTest, CaseOnlyAndUnchangedNames) {
     files({"a.txt", "KEEP.TXT"});

@@ -17,6 +17,15 @@ TEST_P(FileNameRoundTrip, EncodesBackToTheSameBytes) {
     EXPECT_EQ(encodeFileName(decoded), bytes);
 }
 
+// The list keeps a name's text as UTF-8; the run takes the bytes straight
+// from it wherever they are the same.
+TEST_P(FileNameRoundTrip, ComesBackFromTheUtf8OfItsText) {
+    const QByteArray& bytes = GetParam().bytes;
+    const QByteArray utf8 = decodeFileName(bytes).toUtf8();
+    EXPECT_EQ(fileNameFromUtf8(utf8), bytes);
+    EXPECT_EQ(utf8IsFileName(utf8), utf8 == bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Names, FileNameRoundTrip,
     ::testing::Values(NameCase{"ascii", "plain.txt"}, NameCase{"bar", "a|b.txt"},
@@ -26,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"surrogate", "\xed\xa0\x80"}, NameCase{"truncated", "x\xe2\x82"},
                       NameCase{"escapedBar", "\xef\x9d\xbc"},
                       NameCase{"escapeBlock", "\xef\x9e\x80z"},
-                      NameCase{"pastMax", "\xf4\x90\x80\x80"}),
+                      NameCase{"pastMax", "\xf4\x90\x80\x80"},
+                      NameCase{"byteOrderMark", "\xef\xbb\xbf\x61"},
+                      NameCase{"byteOrderMarkThenInvalid", "\xef\xbb\xbf\xff"},
+                      NameCase{"escapeBlockStart", "\xef\x9c\x80"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(FileName, ValidTextDecodesAsItself) {
