@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -84,7 +85,10 @@ std::optional<std::int64_t> directoryChangeTime(int directoryFd) {
     return std::int64_t(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
 }
 
-std::optional<std::vector<QString>> entryNames(int directoryFd) {
+namespace {
+template <typename Name>
+std::optional<std::vector<Name>> namesOfEntries(int directoryFd,
+                                                const std::function<Name(const char*)>& name) {
     // A descriptor of its own, so the caller's keeps its place.
     const int fd = ::openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -94,13 +98,24 @@ std::optional<std::vector<QString>> entryNames(int directoryFd) {
         ::close(fd);
         return std::nullopt;
     }
-    std::vector<QString> names;
-    const int error = readEachEntry(
-        dir, [&](const dirent& entry) { names.push_back(decodeFileName(entry.d_name)); });
+    std::vector<Name> names;
+    const int error =
+        readEachEntry(dir, [&](const dirent& entry) { names.push_back(name(entry.d_name)); });
     ::closedir(dir);
     if (error != 0)
         return std::nullopt;
     return names;
+}
+} // namespace
+
+std::optional<std::vector<QString>> entryNames(int directoryFd) {
+    return namesOfEntries<QString>(directoryFd,
+                                   [](const char* name) { return decodeFileName(name); });
+}
+
+std::optional<std::vector<QByteArray>> entryNameBytes(int directoryFd) {
+    return namesOfEntries<QByteArray>(directoryFd,
+                                      [](const char* name) { return QByteArray(name); });
 }
 
 QString foldedName(QStringView name) {

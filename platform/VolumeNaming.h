@@ -3,6 +3,7 @@
 // the kernel or through FUSE, keep names the other system's way: at most
 // 255 UTF-16 units, letter case folded, and the rules of isWindowsName.
 // Every other volume takes any name of at most 255 bytes.
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
@@ -23,6 +24,8 @@ std::optional<std::int64_t> directoryChangeTime(int directoryFd);
 // Every entry name of the directory, "." and ".." left out, as text
 // (decodeFileName); empty when it cannot be read to its end.
 std::optional<std::vector<QString>> entryNames(int directoryFd);
+// The same as each name's exact bytes.
+std::optional<std::vector<QByteArray>> entryNameBytes(int directoryFd);
 
 // A name as a Windows-style volume compares it: each UTF-16 unit upper-cased.
 QString foldedName(QStringView name);

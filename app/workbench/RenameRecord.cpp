@@ -1,6 +1,5 @@
 #include "app/workbench/RenameRecord.h"
 
-#include "platform/FileName.h"
 #include "platform/VolumeNaming.h"
 
 #include <QHash>
@@ -125,14 +124,12 @@ FileSlots locateFiles(const Platform& platform, const DirHandle& directory,
 
 std::optional<LocatedByName> locateFilesByName(const Platform& platform, const DirHandle& directory,
                                                const RenameRecord& record) {
-    const std::optional<std::vector<QString>> entries = entryNames(directory.fd());
+    const std::optional<std::vector<QByteArray>> entries = entryNameBytes(directory.fd());
     if (!entries)
         return std::nullopt;
     // The exact spellings the directory holds: a volume that folds case finds
     // a.txt under A.TXT too, which would make every case-only row two files.
-    QSet<QByteArray> held;
-    for (const QString& entry : *entries)
-        held.insert(encodeFileName(entry));
+    const QSet<QByteArray> held(entries->begin(), entries->end());
     // Each row's names that hold a file like the row's, and how many rows
     // such a name could be the file of.
     std::vector<std::vector<NameSlot>> matches(record.size());
