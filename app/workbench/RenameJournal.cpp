@@ -217,6 +217,13 @@ void pruneFinishedRuns() {
         dropPrivateFile(folder.get(), finished[i].second.constData());
 }
 
+// What readPrivateFile says of a file that is there but cannot be a
+// journal: too large, or no regular file (a link, a pipe, a folder). Any
+// other error is the system's, and says nothing of the file.
+bool isNoJournalOfOurs(int error) {
+    return error == EFBIG || error == EINVAL || error == EISDIR || error == ELOOP;
+}
+
 StoredJournal readRecordFrom(const Platform& platform, const DirectoryIdentity& identity,
                              const QByteArray& name) {
     using State = StoredJournal::State;
@@ -228,8 +235,12 @@ StoredJournal readRecordFrom(const Platform& platform, const DirectoryIdentity& 
     StoredJournal stored;
     stored.state = State::Damaged;
     if (!content) {
-        if (content.error().kind == ErrorKind::FileNotFound)
+        if (content.error().kind == ErrorKind::FileNotFound) {
             stored.state = State::None;
+        } else if (!isNoJournalOfOurs(content.error().code)) {
+            stored.state = State::Unreadable;
+            stored.error = content.error().code;
+        }
         return stored;
     }
     RenameRecord& record = stored.record;
@@ -331,12 +342,12 @@ Status removeFinishedRun(const DirectoryIdentity& identity) {
     return removePrivateFile(journalFolder() + '/' + finishedName(identity));
 }
 
-Result<QByteArray> setJournalAside(const DirectoryIdentity& identity, QByteArrayView why) {
+namespace {
+Result<QByteArray> setAsideAs(const QByteArray& name, QByteArrayView why) {
     const auto opened = openFolder(false);
     if (!opened)
         return opened.error();
     const UniqueFd folder(*opened);
-    const QByteArray name = journalName(identity);
     for (int attempt = 1; attempt < 100; ++attempt) {
         const QByteArray aside = name + '.' + why.toByteArray() +
                                  (attempt == 1 ? QByteArray() : '-' + QByteArray::number(attempt));
@@ -347,6 +358,15 @@ Result<QByteArray> setJournalAside(const DirectoryIdentity& identity, QByteArray
             return moved.error();
     }
     return PlatformError::fromErrno(EEXIST);
+}
+} // namespace
+
+Result<QByteArray> setJournalAside(const DirectoryIdentity& identity, QByteArrayView why) {
+    return setAsideAs(journalName(identity), why);
+}
+
+Result<QByteArray> setFinishedRunAside(const DirectoryIdentity& identity, QByteArrayView why) {
+    return setAsideAs(finishedName(identity), why);
 }
 
 namespace {

@@ -34,9 +34,13 @@ struct StoredJournal {
         Found,   // record holds the unfinished run
         Stale,   // the journal of an earlier directory under the same number
         Damaged, // not a regular file, too large, cut short or forged
+        // The system would not give it back (EIO, EMFILE, ENOMEM, EACCES),
+        // which says nothing of the file: it may well read another time.
+        Unreadable,
     };
     State state = State::None;
     RenameRecord record;
+    int error = 0; // why it was Unreadable
 };
 StoredJournal readJournal(const DirectoryIdentity& identity,
                           const Platform& platform = systemPlatform());
@@ -52,3 +56,5 @@ Status removeFinishedRun(const DirectoryIdentity& identity);
 // journal's, "." and why: "damaged", say; numbered when taken), so it is
 // never read again but kept for the user; the new path.
 Result<QByteArray> setJournalAside(const DirectoryIdentity& identity, QByteArrayView why);
+// The same for the directory's finished run.
+Result<QByteArray> setFinishedRunAside(const DirectoryIdentity& identity, QByteArrayView why);

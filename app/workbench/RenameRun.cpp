@@ -72,13 +72,29 @@ QByteArray RenameRun::temporaryName() const {
 }
 
 // The sentence that says where a journal that will not be read again went.
-QString RenameRun::setAside(const DirectoryIdentity& identity, QByteArrayView why) {
-    const auto aside = setJournalAside(identity, why);
+QString RenameRun::setAside(const Result<QByteArray>& aside) {
     return aside ? QStringLiteral("It was set aside as ") + decodeFileName(*aside) +
                        QStringLiteral(".")
                  : QStringLiteral("It could not be set aside: ") +
                        QString::fromLocal8Bit(std::strerror(aside.error().code)) +
                        QStringLiteral(".");
+}
+
+QString RenameRun::damagedJournal(const Result<QByteArray>& aside) {
+    return QStringLiteral("The journal of a renaming run in this directory is damaged, so nothing "
+                          "was undone by it. ") +
+           setAside(aside);
+}
+
+// A read the system failed (a full file table, a disk that hiccups) says
+// nothing of the journal, which is kept to be read again.
+QString RenameRun::unreadableJournal(int error) {
+    return QStringLiteral("The journal of a renaming run in this directory could not be read "
+                          "from ") +
+           decodeFileName(journalFolder()) + QStringLiteral(" (") +
+           QString::fromLocal8Bit(std::strerror(error)) +
+           QStringLiteral("), so nothing was undone by it. It was kept, to be read again next "
+                          "time.");
 }
 
 // Refused, with the message, while another window holds the directory; a
@@ -552,7 +568,17 @@ void RenameRun::RestoreNames() {
         // offer: what is undone is the record as it is now.
         StoredJournal stored = recovery ? readJournal(record_.identity, platform_)
                                         : readFinishedRun(record_.identity, platform_);
+        if (stored.state == StoredJournal::State::Unreadable) {
+            ui_.showMessage(unreadableJournal(stored.error));
+            controls_.setUndoEnabled(true); // still offered: a click reads it again
+            controls_.setRenameEnabled(true);
+            return;
+        }
         kept_ = Kept::No;
+        if (stored.state == StoredJournal::State::Damaged)
+            ui_.showMessage(damagedJournal(recovery
+                                               ? setJournalAside(record_.identity, "damaged")
+                                               : setFinishedRunAside(record_.identity, "damaged")));
         if (stored.state != StoredJournal::State::Found) {
             controls_.setRenameEnabled(true);
             return;
@@ -603,8 +629,18 @@ void RenameRun::offerFinishedRun(const DirHandle& directory, const DirectoryIden
     StoredJournal stored = readFinishedRun(identity, platform_);
     if (stored.state == StoredJournal::State::None || !keepsFileNumbers(directory.fd()))
         return;
-    if (stored.state != StoredJournal::State::Found) { // gone, or no record of ours
+    switch (stored.state) {
+    case StoredJournal::State::None:
+    case StoredJournal::State::Found:
+        break;
+    case StoredJournal::State::Stale: // its directory and files are gone
         (void)removeFinishedRun(identity);
+        return;
+    case StoredJournal::State::Damaged:
+        ui_.showMessage(damagedJournal(setFinishedRunAside(identity, "damaged")));
+        return;
+    case StoredJournal::State::Unreadable: // offered when the directory is next entered
+        ui_.showMessage(unreadableJournal(stored.error));
         return;
     }
     FileSlots where = locateFiles(platform_, directory, stored.record);
@@ -654,9 +690,8 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
         (void)removeJournal(*identity);
         return;
     case StoredJournal::State::Damaged:
-        ui_.showMessage(QStringLiteral("The journal of a renaming run in this directory is "
-                                       "damaged, so nothing was undone by it. ") +
-                        setAside(*identity, "damaged"));
+    case StoredJournal::State::Unreadable: // either way nothing is undone by it now
+        ui_.showMessage(damagedJournal(setJournalAside(*identity, "damaged")));
         return;
     case StoredJournal::State::Found:
         break;
@@ -675,7 +710,7 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
             return;
         if (!found->ambiguous.empty()) {
             ui_.showMessage(ambiguousRunReport(record, found->ambiguous) + QStringLiteral(" ") +
-                            setAside(*identity, "unresolved"));
+                            setAside(setJournalAside(*identity, "unresolved")));
             return;
         }
         where = std::move(found->where);

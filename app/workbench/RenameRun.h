@@ -61,7 +61,9 @@ private:
     QByteArray temporaryName() const;
     bool lockDirectory(const DirHandle& directory, FileLock& lock);
     bool headerDatesFit(const DirHandle& directory);
-    static QString setAside(const DirectoryIdentity& identity, QByteArrayView why);
+    static QString setAside(const Result<QByteArray>& aside);
+    static QString damagedJournal(const Result<QByteArray>& aside);
+    static QString unreadableJournal(int error);
     void takePairs();
     bool renames(std::size_t index) const;
     bool leftOut(std::size_t index) const;

@@ -5,17 +5,26 @@
 #include "platform/FileName.h"
 #include "support/WorkbenchRig.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QList<QByteArray> kRenamed = {"New_Filename_1.md", "New_Filename_2.md", "New_Filename_3.md"};
 
+// Each test gets its own state folder: a directory made in the next test may
+// get this one's number, and with it the journals this one left.
 class RunFaultsTest : public ::testing::Test, protected WorkbenchRig {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(state.isValid());
+        ::setenv("XDG_STATE_HOME", QFile::encodeName(state.path()).constData(), 1);
         for (const char* name : {"a.md", "b.md", "c.md"})
             dir.touch(name, name);
         bench.ListRefresh();
@@ -25,6 +34,8 @@ protected:
         for (const char* name : {"a.md", "b.md", "c.md"})
             EXPECT_EQ(dir.read(name), name);
     }
+
+    QTemporaryDir state;
 };
 
 // The run falls back on the number the listing opened it by.
@@ -101,5 +112,108 @@ TEST_F(RunFaultsTest, AJournalThatCannotBeReadMovesNoFile) {
         EXPECT_EQ(dir.read(kRenamed[i]), QList<QByteArray>({"a.md", "b.md", "c.md"})[i]);
     EXPECT_TRUE(QFileInfo::exists(decodeFileName(journal + ".damaged")));
 }
+
+// A window started since the run, on the same platform and state folder.
+struct Window {
+    explicit Window(Platform& platform) : bench(platform, list, controls, ui) {}
+    FileListModel list;
+    FakeControls controls;
+    RecordingUi ui;
+    Workbench bench;
+};
+
+// The record of a run, finished or cut short after its last rename, that the
+// disk will not give back or gives back damaged: when the directory is
+// entered, or at the click on Undo Renaming after the offer.
+struct ReadFault {
+    const char* label;
+    bool unfinished;
+    bool atUndo;
+    int error; // the read's; 0 for damaged bytes instead
+};
+
+class RecordReadFaults : public RunFaultsTest, public ::testing::WithParamInterface<ReadFault> {};
+
+// No file moves either way. A read the system failed leaves the record as it
+// is, and the next try undoes the run; a damaged one is set aside for good.
+TEST_P(RecordReadFaults, AreSaidAndMoveNoFile) {
+    const ReadFault& fault = GetParam();
+    bench.StartRenaming();
+    ASSERT_EQ(dir.names(), kRenamed);
+    const auto identity = platform.directoryIdentity(here);
+    ASSERT_TRUE(identity);
+    const QByteArray finished = journalPath(*identity) + ".finished";
+    const QByteArray record = fault.unfinished ? journalPath(*identity) : finished;
+    if (fault.unfinished) {
+        ASSERT_EQ(std::rename(finished.constData(), record.constData()), 0);
+    }
+    const QString recordName = QFileInfo(decodeFileName(record)).fileName();
+    const auto breakRecord = [&] {
+        if (fault.error != 0) {
+            platform.failOn(FaultyPlatform::Op::PrivateRead, recordName,
+                            PlatformError::fromErrno(fault.error));
+            return;
+        }
+        QFile file(decodeFileName(record));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write("no journal at all\n"), 18);
+    };
+
+    Window window(platform);
+    if (fault.atUndo) {
+        window.bench.ListRefresh();
+        ASSERT_TRUE(window.controls.undoEnabled);
+        window.ui.messages.clear();
+        breakRecord();
+        window.bench.UndoRenaming();
+    } else {
+        breakRecord();
+        window.bench.ListRefresh();
+    }
+    const QString said =
+        fault.error != 0
+            ? QStringLiteral("The journal of a renaming run in this directory could not be read "
+                             "from ") +
+                  decodeFileName(journalFolder()) + QStringLiteral(" (") +
+                  QString::fromLocal8Bit(std::strerror(fault.error)) +
+                  QStringLiteral("), so nothing was undone by it. It was kept, to be read again "
+                                 "next time.")
+            : QStringLiteral("The journal of a renaming run in this directory is damaged, so "
+                             "nothing was undone by it. It was set aside as ") +
+                  decodeFileName(record + ".damaged") + QStringLiteral(".");
+    EXPECT_EQ(window.ui.messages, QStringList{said})
+        << window.ui.messages.join(u'\n').toStdString();
+    EXPECT_EQ(dir.names(), kRenamed);
+    for (int i = 0; i < kRenamed.size(); ++i)
+        EXPECT_EQ(dir.read(kRenamed[i]), QList<QByteArray>({"a.md", "b.md", "c.md"})[i]);
+    if (fault.error == 0) {
+        EXPECT_FALSE(window.controls.undoEnabled);
+        EXPECT_FALSE(QFileInfo::exists(decodeFileName(record)));
+        EXPECT_TRUE(QFileInfo::exists(decodeFileName(record + ".damaged")));
+        return;
+    }
+    // Still offered where it was; otherwise offered when next entered.
+    EXPECT_EQ(window.controls.undoEnabled, fault.atUndo);
+    ASSERT_TRUE(QFileInfo::exists(decodeFileName(record)));
+    platform.stopFailing(FaultyPlatform::Op::PrivateRead, recordName);
+    if (fault.atUndo) {
+        window.bench.UndoRenaming();
+    } else {
+        Window later(platform);
+        later.bench.ListRefresh();
+        ASSERT_TRUE(later.controls.undoEnabled);
+        later.bench.UndoRenaming();
+    }
+    expectEveryFileUnderItsOwnName();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordReadFaults,
+                         ::testing::Values(ReadFault{"finishedAtUndo", false, true, EIO},
+                                           ReadFault{"unfinishedAtUndo", true, true, EMFILE},
+                                           ReadFault{"finishedOnEntering", false, false, ENOMEM},
+                                           ReadFault{"damagedFinishedAtUndo", false, true, 0},
+                                           ReadFault{"damagedUnfinishedAtUndo", true, true, 0},
+                                           ReadFault{"damagedFinishedOnEntering", false, false, 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

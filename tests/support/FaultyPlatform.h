@@ -31,6 +31,7 @@ public:
     void failOn(Op op, const QString& name, PlatformError error) {
         faults_[{op, encodeFileName(name)}] = error;
     }
+    void stopFailing(Op op, const QString& name) { faults_.remove({op, encodeFileName(name)}); }
 
     Status setAttributes(const DirHandle& dir, QByteArrayView name,
                          std::uint32_t attributes) override {
