@@ -1,11 +1,11 @@
 #include "app/workbench/RenameRun.h"
 
 #include "app/workbench/PatternTokens.h"
+#include "app/workbench/ReadsBeforeRun.h"
 #include "app/workbench/RenameJournal.h"
 #include "app/workbench/UndoReport.h"
 #include "filetimes/FileDates.h"
 #include "filetimes/StorableDates.h"
-#include "platform/AheadReader.h"
 #include "platform/BackgroundLoop.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileName.h"
@@ -19,12 +19,8 @@
 namespace {
 
 constexpr int kProgressEvery = 20;
-// Runs smaller than this look their files up on the caller's thread alone.
-constexpr std::size_t kFilesWorthThreads = 2048;
-// Lookups of names a directory does not hold wait on each other past about
-// this many threads (a million files, 15 cores: 1.7 to 2.0 s with 8 or 10
-// threads, 2.4 to 2.9 s with 15).
-constexpr unsigned kMostLookupThreads = 8;
+// Runs smaller than this sort their rows on the caller's thread alone.
+constexpr std::size_t kRowsWorthThreads = 2048;
 // New temporary names a park tries before its cycle is given up.
 constexpr int kParkAttempts = 8;
 
@@ -161,10 +157,22 @@ void RenameRun::takePairs() {
 
 // A row without a name is no file of the directory; a new name that is no
 // plain name is refused when the row's turn comes.
-bool RenameRun::renames(std::size_t index) const {
+bool RenameRun::renames(std::size_t index, bool leftOut) const {
     const QByteArrayView src = UndoSource.utf8(index);
     const QByteArrayView dst = UndoDest.utf8(index);
-    return !src.isEmpty() && src != dst && isPlainName(dst) && !leftOut(index);
+    return !src.isEmpty() && src != dst && isPlainName(dst) && !leftOut;
+}
+
+// Which rows move and which are left out, on worker threads for a large run.
+void RenameRun::sortRows(std::vector<std::uint8_t>& moves, std::vector<std::uint8_t>& left) const {
+    const std::size_t entries = UndoSource.size();
+    moves.assign(entries, 0);
+    left.assign(entries, 0);
+    BackgroundLoop rows(entries, entries < kRowsWorthThreads ? 0 : listingThreads(),
+                        [&](std::size_t index) {
+                            left[index] = leftOut(index);
+                            moves[index] = renames(index, left[index]);
+                        });
 }
 
 // A new name that still holds a token is no name: the file had no value
@@ -173,11 +181,11 @@ bool RenameRun::leftOut(std::size_t index) const {
     return holdsTokenLeft(UndoSource.utf8(index), UndoDest.utf8(index));
 }
 
-void RenameRun::sayWhatWasLeftOut(std::size_t entries) {
+void RenameRun::sayWhatWasLeftOut(const std::vector<std::uint8_t>& left) {
     // Only the names left out are made text, for the message.
     LeftOutNames names;
-    for (std::size_t index = 0; index < entries; ++index) {
-        if (leftOut(index))
+    for (std::size_t index = 0; index < left.size(); ++index) {
+        if (left[index])
             names.leftOut(decodeFileName(UndoSource.utf8(index)),
                           decodeFileName(UndoDest.utf8(index)));
     }
@@ -291,10 +299,28 @@ void RenameRun::reportStep(const RenameStep& step, const Status& status) {
     }
 }
 
-// The rows the plan moves, with their exact names and the files they name
-// now, in the order the plan first touches them.
-void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedDate,
-                          FileStamp listed) {
+// Where the volume does not tell letter case apart, b.txt holds B.TXT, and
+// the plan must wait for it to move.
+std::vector<RenameStep> RenameRun::planRun(const std::vector<std::uint8_t>& moves) const {
+    const bool foldsCase = volumeNameStyle(directory_.fd()) == NameStyle::Windows;
+    const std::vector<QByteArray> current =
+        foldsCase ? foldedColumn(UndoSource) : std::vector<QByteArray>();
+    const std::vector<QByteArray> next =
+        foldsCase ? foldedColumn(UndoDest) : std::vector<QByteArray>();
+    std::vector<RenameStep> plan = planRenames(
+        {moves.size(),
+         [&](std::size_t i) { return foldsCase ? QByteArrayView(current[i]) : UndoSource.utf8(i); },
+         [&](std::size_t i) { return foldsCase ? QByteArrayView(next[i]) : UndoDest.utf8(i); },
+         [&](std::size_t i) { return moves[i] != 0; }});
+    if (foldsCase)
+        plan = throughTemporary(std::move(plan),
+                                [&](std::uint32_t i) { return current[i] == next[i]; });
+    return plan;
+}
+
+// The rows the plan moves, with their exact names; the files they name come
+// in recordFiles.
+void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedDate) {
     record_ = recordPlan(
         std::move(plan),
         [&](RenameRecord& record, std::uint32_t position, bool parked) {
@@ -308,33 +334,33 @@ void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedD
             .valueOr({std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())});
     record_.runModified = dateTextStamp(modifiedDate);
     where_.assign(record_.size(), NameSlot::Current);
-    recordFiles(listed);
 }
 
 // The file each row of the record names now, and whether it is still as
-// listed: one status call per file, spread over worker threads as the
-// listing's are. A file that cannot be read is left out of the run: its
-// undo could not know it again. One gone since the listing is left out
-// without a word, as its rename would be.
-void RenameRun::recordFiles(FileStamp listed) {
+// listed, as read before the run. A file that cannot be read is left out of
+// the run: its undo could not know it again. One gone since the listing is
+// left out without a word, as its rename would be.
+void RenameRun::recordFiles(ReadsBeforeRun& reads) {
+    reads.waitForFiles();
     const std::size_t rows = record_.size();
-    const unsigned workers = rows < kFilesWorthThreads ? 0 : listingThreads();
-    using Seen = std::optional<Result<FileAsListed>>;
-    AheadReader<Seen> reader(rows, workers, [&](std::size_t row, Seen& seen) {
-        const auto current = record_.name(std::uint32_t(row), NameSlot::Current);
-        seen = platform_.fileAsListed(directory_, current, listed);
-    });
     asListed_.assign(rows, false);
     std::size_t unread = 0;
-    for (std::size_t row = 0; row < rows; ++row) {
-        const Result<FileAsListed>& seen = *reader.next();
-        if (seen) {
-            record_.setFile(std::uint32_t(row), seen->file);
-            asListed_[row] = seen->unchanged;
-            continue;
+    for (std::uint32_t row = 0; row < rows; ++row) {
+        const std::size_t position = positions_[row];
+        switch (reads.seen(position)) {
+        case ReadsBeforeRun::Seen::Unchanged:
+            asListed_[row] = true;
+            [[fallthrough]];
+        case ReadsBeforeRun::Seen::Changed:
+            record_.setFile(row, reads.file(position));
+            break;
+        case ReadsBeforeRun::Seen::Unreadable:
+            ++unread;
+            [[fallthrough]];
+        case ReadsBeforeRun::Seen::Gone:
+            where_[row] = std::nullopt;
+            break;
         }
-        where_[row] = std::nullopt;
-        unread += seen.error().kind != ErrorKind::FileNotFound;
     }
     if (unread > 0)
         ui_.showMessage(QStringLiteral("Files that could not be read before the renaming run keep "
@@ -363,22 +389,6 @@ RenamedFiles RenameRun::vouchedFiles(ChangeWatch changes) const {
     }
     files.changes = std::move(changes);
     return files;
-}
-
-// On a local volume, workers look each new name up while the run makes its
-// plan: the kernel keeps the answer that no file holds it, so the renames,
-// which take the directory one at a time, skip that search of the
-// directory. On the caller's thread alone they would cost what they save.
-void RenameRun::lookUpNewNames(const std::vector<bool>& moves,
-                               const std::function<void()>& meanwhile) const {
-    const std::size_t rows = moves.size();
-    const bool worthIt = rows >= kFilesWorthThreads && looksUpLocally(directory_.fd());
-    BackgroundLoop lookups(worthIt ? rows : 0, std::min(listingThreads(), kMostLookupThreads),
-                           [&](std::size_t index) {
-                               if (moves[index])
-                                   (void)platform_.fileIdentity(directory_, UndoDest.utf8(index));
-                           });
-    meanwhile();
 }
 
 // Before the first rename. Without a directory of its own (the listing could
@@ -448,44 +458,34 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
         // The run stays in the directory it was started in, whatever is
         // chosen while it lets events through; its undo goes there too.
         directory_ = directory;
-        takePairs();
-        const std::size_t entries = UndoSource.size();
-        std::vector<bool> moves(entries);
-        for (std::size_t index = 0; index < entries; ++index)
-            moves[index] = renames(index);
-        std::vector<RenameStep> plan;
-        lookUpNewNames(moves, [&] {
-            // Where the volume does not tell letter case apart, b.txt holds
-            // B.TXT, and the plan must wait for it to move.
-            const bool foldsCase = volumeNameStyle(directory_.fd()) == NameStyle::Windows;
-            const std::vector<QByteArray> current =
-                foldsCase ? foldedColumn(UndoSource) : std::vector<QByteArray>();
-            const std::vector<QByteArray> next =
-                foldsCase ? foldedColumn(UndoDest) : std::vector<QByteArray>();
-            plan =
-                planRenames({entries,
-                             [&](std::size_t i) {
-                                 return foldsCase ? QByteArrayView(current[i]) : UndoSource.utf8(i);
-                             },
-                             [&](std::size_t i) {
-                                 return foldsCase ? QByteArrayView(next[i]) : UndoDest.utf8(i);
-                             },
-                             [&](std::size_t i) { return bool(moves[i]); }});
-            if (foldsCase)
-                plan = throughTemporary(std::move(plan),
-                                        [&](std::uint32_t i) { return current[i] == next[i]; });
-        });
         const QString date1 = controls_.headerCreationDate();
         const QString date2 = controls_.headerModifiedDate();
         // Dates or attributes it sets leave the run no file to vouch for,
         // and so does a volume whose files others change unseen (over a
         // network, through FUSE). The watch begins before the files are
-        // looked at, so no change falls between.
+        // looked at, so no change falls between; and before the lookups, as
+        // setting it up visits every entry the kernel keeps for the
+        // directory, and the lookups add one per new name.
         const bool vouches = date1.isEmpty() && date2.isEmpty() && AttrValue == -1 &&
                              looksUpLocally(directory_.fd());
         ChangeWatch changes = vouches ? ChangeWatch(directory_) : ChangeWatch();
-        recordRun(std::move(plan), date2, listed);
-        writeJournalOrSay();
+        takePairs();
+        const std::size_t entries = UndoSource.size();
+        std::vector<std::uint8_t> moves, left;
+        sortRows(moves, left);
+        {
+            // The plan, the record and the journal are made while workers
+            // read the files and look the new names up; the first rename
+            // waits for all of it.
+            ReadsBeforeRun reads(
+                platform_, directory_, listed, moves,
+                [&](std::size_t i) { return UndoSource.utf8(i); },
+                [&](std::size_t i) { return UndoDest.utf8(i); }, looksUpLocally(directory_.fd()));
+            std::vector<RenameStep> plan = planRun(moves);
+            recordRun(std::move(plan), date2);
+            recordFiles(reads);
+            writeJournalOrSay();
+        }
         unparked_ = 0;
         const QLocale locale = QLocale::system();
         // The caption changes every 20 files; the window draws it once a frame.
@@ -514,7 +514,7 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
         // and join the record for their undo.
         const bool treats = !date1.isEmpty() || !date2.isEmpty() || AttrValue != -1;
         for (std::size_t index = 0; index < entries; ++index) {
-            if (moves[index] || leftOut(index))
+            if (moves[index] || left[index])
                 continue;
             if (treats && !UndoSource.utf8(index).isEmpty()) {
                 const QByteArrayView current = UndoSource.utf8(index);
@@ -538,7 +538,7 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
                                "could be made in this folder.")
                     .arg(QLocale::system().toString(qulonglong(unparked_))));
         keepFinishedOrDrop();
-        sayWhatWasLeftOut(entries);
+        sayWhatWasLeftOut(left);
         if (vouches)
             vouched = vouchedFiles(std::move(changes));
         // Undo goes by the record; the pairs of every row, a million of

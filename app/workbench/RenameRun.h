@@ -31,6 +31,8 @@ struct RenameRunOptions {
     std::function<std::uint64_t()> randomBits = systemRandomBits;
 };
 
+class ReadsBeforeRun;
+
 class RenameRun {
 public:
     RenameRun(Platform& platform, const FileListModel& list, WorkbenchControls& controls,
@@ -65,14 +67,14 @@ private:
     static QString damagedJournal(const Result<QByteArray>& aside);
     static QString unreadableJournal(int error);
     void takePairs();
-    bool renames(std::size_t index) const;
+    bool renames(std::size_t index, bool leftOut) const;
     bool leftOut(std::size_t index) const;
-    void sayWhatWasLeftOut(std::size_t entries);
-    void recordRun(std::vector<RenameStep> plan, const QString& modifiedDate, FileStamp listed);
-    void recordFiles(FileStamp listed);
+    void sortRows(std::vector<std::uint8_t>& moves, std::vector<std::uint8_t>& left) const;
+    void sayWhatWasLeftOut(const std::vector<std::uint8_t>& left);
+    std::vector<RenameStep> planRun(const std::vector<std::uint8_t>& moves) const;
+    void recordRun(std::vector<RenameStep> plan, const QString& modifiedDate);
+    void recordFiles(ReadsBeforeRun& reads);
     RenamedFiles vouchedFiles(ChangeWatch changes) const;
-    void lookUpNewNames(const std::vector<bool>& moves,
-                        const std::function<void()>& meanwhile) const;
     void writeJournalOrSay();
     void dropJournalUnlessParked();
     void keepFinishedOrDrop();
