@@ -84,11 +84,11 @@ void FileListing::list(RenamedFiles& renamed) {
             renamed.changes.collect();
             for (std::uint32_t i = 0; i < renamed.rows.size(); ++i) {
                 if (!list_.cellUtf8(FileListModel::Date1Column, renamed.rows[i]).isEmpty() &&
-                    !renamed.changes.changed(renamed.names.utf8(i)))
+                    !renamed.changes.changed(renamed.name(i)))
                     kept.push_back(i);
             }
         }
-        const auto nameOf = [&renamed](std::size_t i) { return renamed.names.utf8(i); };
+        const auto nameOf = [&renamed](std::size_t i) { return renamed.name(i); };
         NameIndex<decltype(nameOf)> known(kept.size(), nameOf);
         for (const std::uint32_t i : kept)
             known.insert(i);
@@ -152,6 +152,8 @@ void FileListing::list(RenamedFiles& renamed) {
             list_.takeRows(std::move(rows));
         }
         rowsGiven_ = list_.rowsVersion();
+        // What the run vouched for is spent: not kept through the generation.
+        renamed = RenamedFiles();
         generation_.rowsReplaced(directory_);
     }
     if (LastIndex() >= 0)

@@ -385,8 +385,9 @@ RenamedFiles RenameRun::vouchedFiles(ChangeWatch changes) const {
             changes.changed(next))
             continue;
         files.rows.push_back(pairRows_[positions_[row]]);
-        files.names.append(next);
+        files.recordRows.push_back(row);
     }
+    files.record = &record_;
     files.changes = std::move(changes);
     return files;
 }
