@@ -65,6 +65,13 @@ public:
     }
     // Empty, and the memory given back.
     void release() { FlatArray().swap(*this); }
+    // The room past the last value given back.
+    void shrinkToFit() {
+        if (size_ == 0)
+            release();
+        else if (capacity_ > size_)
+            reallocate(size_);
+    }
     void swap(FlatArray& other) noexcept {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);

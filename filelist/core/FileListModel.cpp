@@ -30,6 +30,8 @@ void FileListModel::takeRows(RowWriter&& rows) {
     if (rows.size() == 0)
         rows.append({}, false);
     texts_ = std::move(rows.columns_);
+    for (TextColumn& column : texts_)
+        column.squeeze();
     takesHeaderDates_ = std::move(rows.takesHeaderDates_);
     order_.resize(rows.size());
     std::iota(order_.begin(), order_.end(), 0);

@@ -174,6 +174,40 @@ TEST(TextColumn, ChangedTextsStayExactThroughCompaction) {
         EXPECT_EQ(column.text(r), QStringLiteral("name-49-%1-padding-padding").arg(r));
 }
 
+// Rows appended with the text of the row before share its bytes; a change
+// to one of them, shorter or longer, leaves the others' texts, also once the
+// column is compacted (checked against a plain copy of every text).
+TEST(TextColumn, RowsSharingATextKeepTheirOwnThroughChangesAndCompaction) {
+    TextColumn column;
+    std::vector<QByteArray> expected;
+    for (int r = 0; r < 60000; ++r) {
+        // Runs of three equal texts, a blank between some of them.
+        expected.push_back(r % 7 == 6 ? QByteArray()
+                                      : "text-of-a-run-" + QByteArray::number(r / 3) +
+                                            "-long-enough-to-fill-a-megabyte");
+        column.append(expected.back());
+    }
+    const auto change = [&](std::size_t row, const QByteArray& text) {
+        column.set(row, QByteArrayView(text));
+        expected[row] = text;
+    };
+    change(1, "x");  // shorter, in a run: would overwrite its run's bytes
+    change(0, "ab"); // row 2 still shares with it, though no more beside it
+    change(4, "a-longer-text-than-the-run-held-before-it-was-changed");
+    // Each round's texts longer than the last, so they go to the end of the
+    // buffer and leave enough stale bytes behind for compactions.
+    for (int round = 0; round < 6; ++round) {
+        for (std::size_t r = 9; r < expected.size(); r += 3)
+            change(r, "row-" + QByteArray::number(r) + QByteArray(10 * (round + 1), '+'));
+    }
+    ASSERT_EQ(column.size(), expected.size());
+    for (std::size_t r = 0; r < expected.size(); ++r)
+        ASSERT_EQ(column.utf8(r), QByteArrayView(expected[r])) << r;
+    column.squeeze();
+    for (std::size_t r = 0; r < expected.size(); r += 101)
+        ASSERT_EQ(column.utf8(r), QByteArrayView(expected[r])) << r;
+}
+
 // A column keeps no cells while every row is empty; the first text gives
 // every row its cell, so earlier and later rows keep their texts.
 TEST(TextColumn, EmptyRowsStayEmptyAroundTheFirstText) {
