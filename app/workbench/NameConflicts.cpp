@@ -1,6 +1,7 @@
 #include "app/workbench/NameConflicts.h"
 
 #include "app/workbench/NameIndex.h"
+#include "app/workbench/NameRules.h"
 #include "app/workbench/PatternTokens.h"
 #include "platform/FileName.h"
 #include "platform/ListingThreads.h"
@@ -318,7 +319,7 @@ std::vector<NameConflict> findNameConflicts(const NamesToCheck& names, NameStyle
 
 QString conflictReason(const NameConflict& conflict, std::int32_t otherNumber, NameStyle style,
                        QByteArrayView newName) {
-    const QString other = QString::number(otherNumber);
+    const QString other = decimalText(otherNumber);
     switch (conflict.kind) {
     case ConflictKind::NoName:
         return QStringLiteral("An empty name, \".\" or \"..\" names no file");

@@ -30,21 +30,23 @@ QString currentExtension(const QString& name) {
     return dot < 0 ? QString() : name.mid(dot);
 }
 
+QString decimalText(std::int64_t value) {
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    return QString::fromLatin1(digits, qsizetype(end - digits));
+}
+
 QString numberText(const QString& zeroText, int zeroWidth, std::int32_t index) {
     if (zeroWidth <= 0)
         return {};
-    // The digits by hand: QString::number goes through the C library's
-    // formatting, which a generation of a million rows feels.
-    char digits[24];
-    const char* end = std::to_chars(std::begin(digits), std::end(digits), index + 1).ptr;
-    const QLatin1String number(digits, qsizetype(end - digits));
+    const QString number = decimalText(std::int64_t(index) + 1);
     const qsizetype total = zeroText.size() + number.size();
     const qsizetype skip = std::max<qsizetype>(0, total - zeroWidth);
     QString result;
     result.reserve(total - skip);
     if (skip < zeroText.size())
         result.append(QStringView(zeroText).sliced(skip));
-    result.append(number.sliced(std::max<qsizetype>(0, skip - zeroText.size())));
+    result.append(QStringView(number).sliced(std::max<qsizetype>(0, skip - zeroText.size())));
     return result;
 }
 

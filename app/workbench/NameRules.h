@@ -15,6 +15,9 @@ QString properCase(const QString& name);
 QString swapExtension(QString name, const QString& extension);
 // Everything from the last "." on, or nothing.
 QString currentExtension(const QString& name);
+// value in decimal digits, as QString::number writes it, without going
+// through the C library's formatting, which a million rows feel.
+QString decimalText(std::int64_t value);
 // The last zeroWidth characters of zeroText followed by index + 1.
 QString numberText(const QString& zeroText, int zeroWidth, std::int32_t index);
 // Eight letters A to X ending in the row index in hexadecimal, then the last
