@@ -88,4 +88,33 @@ TEST(DirectoryNames, TheSortAgreesWithThePlainComparison) {
     EXPECT_EQ(seen, expected);
 }
 
+// Enough names that the sort splits buckets within buckets, with names
+// alike for far longer than the packed prefix, apart only in letter case.
+TEST(DirectoryNames, ManyNamesSortAsThePlainComparisonSortsThem) {
+    TempDir dir;
+    QList<QByteArray> expected;
+    for (const QByteArray& stem :
+         {QByteArray("IMG_"), QByteArray("img_"), QByteArray("\xc3\x84")}) {
+        for (int number = 0; number < 1500; ++number) {
+            const QByteArray digits = QByteArray::number(number).rightJustified(6, '0');
+            for (const char* tail : {"_a-long-shared-tail.jpg", "_A-long-shared-tail.jpg"}) {
+                if (number % 3 != 0 && tail[1] == 'A')
+                    continue;
+                const QByteArray name = stem + digits + tail;
+                dir.touch(name);
+                expected << name;
+            }
+        }
+    }
+    std::sort(expected.begin(), expected.end(), comesFirstInNameOrder);
+    DIR* handle = ::opendir(dir.nativePath().constData());
+    ASSERT_NE(handle, nullptr);
+    const DirectoryNames names = readNamesInOrder(handle);
+    ::closedir(handle);
+    QList<QByteArray> seen;
+    for (std::size_t i = 0; i < names.offsets.size(); ++i)
+        seen << names.name(i);
+    EXPECT_EQ(seen, expected);
+}
+
 } // namespace
