@@ -4,11 +4,16 @@
 #include "app/workbench/PatternItems.h"
 #include "app/workbench/PatternTokens.h"
 #include "app/workbench/TokenText.h"
+#include "platform/AheadReader.h"
+#include "platform/ListingThreads.h"
 
 #include <optional>
 #include <utility>
 
 namespace {
+
+// Fewer rows are made on the caller's thread alone.
+constexpr std::size_t kRowsWorthThreads = 2048;
 
 // The new name in a case, random or replace-only mode; nothing in pattern
 // mode.
@@ -74,11 +79,29 @@ void Generation::Generate() {
     BusyPointer busy(ui_);
     values_.read(patternSources(options.pattern), list_);
     const std::int32_t last = list_.lastIndex();
-    for (std::int32_t i = 0; i <= last; ++i) {
-        GeneratedName generated = newName(
-            options, state, i, list_.SourceName(i).value_or(QString()), values_.of(list_.rowAt(i)));
-        list_.DesChange(i, generated.name);
-        state = std::move(generated.next);
+    const auto generate = [&](std::int32_t i, const GenerationState& from) {
+        return newName(options, from, i, list_.SourceName(i).value_or(QString()),
+                       values_.of(list_.rowAt(i)));
+    };
+    if (last >= 0) {
+        // The first row settles the state: each later row starts from the
+        // state it left and leaves it as it found it (a name once made, the
+        // pattern or "S" stays). So the later rows depend on no row before
+        // them and are made on workers, handed over in order. The random
+        // modes stay on this thread, which draws their values in row order.
+        GeneratedName first = generate(0, state);
+        list_.DesChange(0, first.name);
+        state = std::move(first.next);
+        const NameMode mode = nameModeOf(options.pattern);
+        const bool random = mode == NameMode::RandomLower || mode == NameMode::RandomUpper;
+        const auto later = std::size_t(last);
+        AheadReader<QString> names(later,
+                                   random || later < kRowsWorthThreads ? 0 : listingThreads(),
+                                   [&](std::size_t k, QString& name) {
+                                       name = generate(std::int32_t(k + 1), state).name;
+                                   });
+        for (std::int32_t i = 1; i <= last; ++i)
+            list_.DesChange(i, names.next());
     }
     list_.ListRefresh();
 }

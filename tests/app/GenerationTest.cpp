@@ -217,6 +217,51 @@ TEST_F(GenerationTest, ReplaceButtonEditsTheNewNamesInPlace) {
     EXPECT_EQ(newNames(), (QStringList{QStringLiteral("Pic1-_00001.txt")}));
 }
 
+// A large list is generated on workers: every row gets the name the rule
+// gives it one row after the other, in display order, and the state left
+// is the last row's, whether the run starts fresh or after another.
+TEST_F(GenerationTest, ALargeListGetsTheNamesOfOneRowAfterTheOther) {
+    QStringList names;
+    for (int i = 0; i < 9000; ++i)
+        names << QStringLiteral("file %1_%2.%3")
+                     .arg(i % 7)
+                     .arg(i)
+                     .arg(QLatin1String(i % 2 ? "txt" : "JPG"));
+    show(names);
+    reverseOrder(list);
+    QStringList shown;
+    for (std::int32_t p = 0; p <= list.lastIndex(); ++p)
+        shown << *list.SourceName(p);
+    struct Settings {
+        const char* pattern;
+        const char* replaceFrom;
+        const char* replaceTo;
+    };
+    for (const Settings& s :
+         {Settings{"New_Filename_#", "", ""}, Settings{"UpperCase", "", ""},
+          Settings{"Case", "_", " "}, Settings{"<Name>-#", "1", "one"}, Settings{"", "", ""}}) {
+        for (const GenerationState& from :
+             {GenerationState{}, GenerationState{QStringLiteral("S")}}) {
+            controls.Text1 = QString::fromUtf8(s.pattern);
+            controls.R1From = QString::fromUtf8(s.replaceFrom);
+            controls.R1To = QString::fromUtf8(s.replaceTo);
+            const GenerationOptions options{controls.Text1,  controls.Text2, controls.Zeros,
+                                            controls.R1From, controls.R1To,  nullptr};
+            GenerationState expectedState = from;
+            QStringList expected;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                GeneratedName one = newName(options, expectedState, std::int32_t(i), shown[i]);
+                expected << one.name;
+                expectedState = one.next;
+            }
+            generation.state = from;
+            generation.Generate();
+            EXPECT_EQ(newNames(), expected) << s.pattern << " from " << from.Template.toStdString();
+            EXPECT_EQ(generation.state.Template, expectedState.Template) << s.pattern;
+        }
+    }
+}
+
 TEST(KeyFilters, RejectTheCharactersANameMayNotHold) {
     for (const char c : QByteArray("|*\"/:<>?\\")) {
         EXPECT_FALSE(acceptsNameKey(QLatin1Char(c))) << c;
