@@ -14,6 +14,7 @@
 
 #include <QLocale>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -466,14 +467,21 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
         // network, through FUSE). The watch begins before the files are
         // looked at, so no change falls between; and before the lookups, as
         // setting it up visits every entry the kernel keeps for the
-        // directory, and the lookups add one per new name.
+        // directory, and the lookups add one per new name. For a large
+        // directory that takes as long as taking the pairs, beside which it
+        // is set up.
         const bool vouches = date1.isEmpty() && date2.isEmpty() && AttrValue == -1 &&
                              looksUpLocally(directory_.fd());
-        ChangeWatch changes = vouches ? ChangeWatch(directory_) : ChangeWatch();
+        ChangeWatch changes;
+        std::jthread watching;
+        if (vouches)
+            watching = std::jthread([&] { changes = ChangeWatch(directory_); });
         takePairs();
         const std::size_t entries = UndoSource.size();
         std::vector<std::uint8_t> moves, left;
         sortRows(moves, left);
+        if (watching.joinable())
+            watching.join();
         {
             // The plan, the record and the journal are made while workers
             // read the files and look the new names up; the first rename
