@@ -699,8 +699,10 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
         (void)removeJournal(*identity);
         return;
     case StoredJournal::State::Damaged:
-    case StoredJournal::State::Unreadable: // either way nothing is undone by it now
         ui_.showMessage(damagedJournal(setJournalAside(*identity, "damaged")));
+        return;
+    case StoredJournal::State::Unreadable: // offered when the directory is next entered
+        ui_.showMessage(unreadableJournal(stored.error));
         return;
     case StoredJournal::State::Found:
         break;

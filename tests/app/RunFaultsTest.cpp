@@ -86,33 +86,6 @@ TEST_F(RunFaultsTest, AJournalThatCannotBeWrittenIsSaidAndTheRunGoesOn) {
 // since enters the directory and the disk will not give the journal back.
 // Nothing is undone by guess, no file moves, and the journal is kept aside
 // for the user, as a damaged one is.
-TEST_F(RunFaultsTest, AJournalThatCannotBeReadMovesNoFile) {
-    bench.StartRenaming();
-    ASSERT_EQ(dir.names(), kRenamed);
-    const auto identity = platform.directoryIdentity(here);
-    ASSERT_TRUE(identity);
-    // The record the run kept as finished, back under the journal's name.
-    const QByteArray journal = journalPath(*identity);
-    ASSERT_EQ(std::rename((journal + ".finished").constData(), journal.constData()), 0);
-    platform.failOn(FaultyPlatform::Op::PrivateRead, QFileInfo(decodeFileName(journal)).fileName(),
-                    PlatformError::other(EIO));
-    FileListModel restartedList;
-    FakeControls restartedControls;
-    RecordingUi restartedUi;
-    Workbench restarted(platform, restartedList, restartedControls, restartedUi);
-    restarted.ListRefresh();
-    EXPECT_EQ(restartedUi.messages,
-              QStringList{QStringLiteral("The journal of a renaming run in this directory is "
-                                         "damaged, so nothing was undone by it. It was set aside "
-                                         "as ") +
-                          decodeFileName(journal) + QStringLiteral(".damaged.")});
-    EXPECT_FALSE(restartedControls.undoEnabled);
-    EXPECT_EQ(dir.names(), kRenamed);
-    for (int i = 0; i < kRenamed.size(); ++i)
-        EXPECT_EQ(dir.read(kRenamed[i]), QList<QByteArray>({"a.md", "b.md", "c.md"})[i]);
-    EXPECT_TRUE(QFileInfo::exists(decodeFileName(journal + ".damaged")));
-}
-
 // A window started since the run, on the same platform and state folder.
 struct Window {
     explicit Window(Platform& platform) : bench(platform, list, controls, ui) {}
@@ -211,9 +184,12 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordReadFaults,
                          ::testing::Values(ReadFault{"finishedAtUndo", false, true, EIO},
                                            ReadFault{"unfinishedAtUndo", true, true, EMFILE},
                                            ReadFault{"finishedOnEntering", false, false, ENOMEM},
+                                           ReadFault{"unfinishedOnEntering", true, false, EIO},
                                            ReadFault{"damagedFinishedAtUndo", false, true, 0},
                                            ReadFault{"damagedUnfinishedAtUndo", true, true, 0},
-                                           ReadFault{"damagedFinishedOnEntering", false, false, 0}),
+                                           ReadFault{"damagedFinishedOnEntering", false, false, 0},
+                                           ReadFault{"damagedUnfinishedOnEntering", true, false,
+                                                     0}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
