@@ -4,7 +4,6 @@
 
 #include <QChar>
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -71,51 +70,6 @@ std::uint64_t packedPrefix(const KeyView& key, std::size_t from) {
             break;
     }
     return packed;
-}
-
-// Sorts entries with before, a byte of the prefix at a time from the
-// highest (a radix sort in place, so a million entries take no second
-// buffer), and each bucket too small to be worth it, or whose prefixes are
-// all alike, with before alone. before orders by prefix first.
-template <typename Before>
-void sortByPrefix(SortEntry* first, SortEntry* last, int byte, const Before& before) {
-    constexpr std::ptrdiff_t kFewest = 64;
-    if (last - first < kFewest || byte < 0) {
-        std::sort(first, last, before);
-        return;
-    }
-    const auto digit = [byte](const SortEntry& entry) {
-        return std::size_t(entry.prefix >> (8 * byte)) & 0xFF;
-    };
-    std::array<std::size_t, 256> ends{};
-    for (const SortEntry* entry = first; entry != last; ++entry)
-        ++ends[digit(*entry)];
-    if (std::find(ends.begin(), ends.end(), std::size_t(last - first)) != ends.end()) {
-        sortByPrefix(first, last, byte - 1, before);
-        return;
-    }
-    std::array<std::size_t, 256> next{};
-    std::size_t total = 0;
-    for (std::size_t d = 0; d < 256; ++d) {
-        next[d] = total;
-        total += ends[d];
-        ends[d] = total;
-    }
-    // Each entry swapped straight into its bucket, bucket by bucket.
-    for (std::size_t d = 0; d < 256; ++d) {
-        while (next[d] < ends[d]) {
-            const std::size_t to = digit(first[next[d]]);
-            if (to == d)
-                ++next[d];
-            else
-                std::swap(first[next[d]], first[next[to]++]);
-        }
-    }
-    std::size_t start = 0;
-    for (std::size_t d = 0; d < 256; ++d) {
-        sortByPrefix(first + start, first + ends[d], byte - 1, before);
-        start = ends[d];
-    }
 }
 
 } // namespace
@@ -211,14 +165,13 @@ DirectoryNames readNamesInOrder(DIR* dir) {
     }
     for (SortEntry& entry : entries)
         entry.prefix = packedPrefix(keyOf(entry), shared);
-    sortByPrefix(entries.data(), entries.data() + entries.size(), 7,
-                 [&](const SortEntry& a, const SortEntry& b) {
-                     if (a.prefix != b.prefix)
-                         return a.prefix < b.prefix;
-                     if (const int order = compareKeys(keyOf(a), keyOf(b), shared); order != 0)
-                         return order < 0;
-                     return std::strcmp(names + a.nameStart, names + b.nameStart) < 0;
-                 });
+    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (const int order = compareKeys(keyOf(a), keyOf(b), shared); order != 0)
+            return order < 0;
+        return std::strcmp(names + a.nameStart, names + b.nameStart) < 0;
+    });
     for (std::size_t i = 0; i < entries.size(); ++i)
         result.offsets[i] = entries[i].nameStart;
     return result;
