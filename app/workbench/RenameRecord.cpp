@@ -19,6 +19,12 @@ std::uint32_t RenameRecord::add(QByteArrayView current, QByteArrayView temporary
     return std::uint32_t(files_.size() - 1);
 }
 
+void RenameRecord::squeeze() {
+    bytes_.shrinkToFit();
+    ends_.shrinkToFit();
+    files_.shrinkToFit();
+}
+
 QByteArrayView RenameRecord::name(std::uint32_t row, NameSlot slot) const {
     const std::size_t index = std::size_t(row) * 3 + std::size_t(slot);
     const std::uint32_t start = index == 0 ? 0 : ends_[index - 1];
@@ -55,6 +61,7 @@ recordPlan(std::vector<RenameStep> plan,
         step.row = recordRow;
     }
     record.steps = std::move(plan);
+    record.squeeze();
     return record;
 }
 

@@ -42,6 +42,9 @@ public:
     std::uint32_t add(QByteArrayView current, QByteArrayView temporary, QByteArrayView next,
                       FileIdentity file);
     std::size_t size() const { return files_.size(); }
+    // Gives back the room the arrays grew beyond their rows: a record is
+    // kept for the undo, a million rows of it through the next listing.
+    void squeeze();
     QByteArrayView name(std::uint32_t row, NameSlot slot) const;
     // Another temporary name of the same length, in place.
     void setTemporary(std::uint32_t row, QByteArrayView name);
