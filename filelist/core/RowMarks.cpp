@@ -1,6 +1,6 @@
 #include "filelist/core/RowMarks.h"
 
-void RowMarks::mark(std::int32_t row, QStringView reason) {
+void RowMarks::mark(std::int32_t row, QByteArrayView reason) {
     if (row < 0 || std::size_t(row) >= rows())
         return;
     const bool was = isMarked(row);

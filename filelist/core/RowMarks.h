@@ -16,7 +16,8 @@ public:
     std::size_t rows() const { return reasons_.size(); }
     // Marks a row with its reason; an empty reason takes the mark away.
     // Rows outside the marks' range are ignored.
-    void mark(std::int32_t row, QStringView reason);
+    void mark(std::int32_t row, QStringView reason) { mark(row, QByteArrayView(reason.toUtf8())); }
+    void mark(std::int32_t row, QByteArrayView utf8Reason);
     bool isMarked(std::int32_t row) const { return !reasonUtf8(row).isEmpty(); }
     QString reason(std::int32_t row) const { return QString::fromUtf8(reasonUtf8(row)); }
     std::size_t count() const { return count_; }

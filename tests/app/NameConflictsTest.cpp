@@ -278,4 +278,25 @@ TEST_F(ConflictMarksFollow, TheOrderShownAndTheDirectoryAsItIsNow) {
     EXPECT_EQ(controls.conflictNote, QString());
 }
 
+// Thousands of rows sharing three names: the reasons are written on
+// workers, and each row still gets its own, in the order shown.
+TEST_F(ConflictMarksFollow, ManyConflictsEachNameTheirOwnFirstTaker) {
+    constexpr int kFiles = 3000;
+    for (int i = 0; i < kFiles; ++i)
+        dir.touch(QByteArray("f") + QByteArray::number(i).rightJustified(5, '0'));
+    bench.ListRefresh();
+    reverseOrder(list);
+    for (std::int32_t p = 0; p < kFiles; ++p)
+        list.DesChange(p, QStringLiteral("same%1").arg(p % 3));
+    bench.CheckNewNames();
+    for (std::int32_t p = 0; p < kFiles; ++p) {
+        // A file's No. is its place in the listing, whatever the order shown.
+        const QString expected =
+            p < 3 ? QString()
+                  : QStringLiteral("No. %1 gets this name first").arg(list.rowAt(p % 3) + 1);
+        ASSERT_EQ(reasonAt(p), expected) << p;
+    }
+    EXPECT_EQ(list.marks().count(), std::size_t(kFiles - 3));
+}
+
 } // namespace
