@@ -25,11 +25,13 @@ ReadsBeforeRun::ReadsBeforeRun(const Platform& platform, const DirHandle& direct
       seen_(moves.size(), Seen::Gone) {
     if (moves.size() < kFilesWorthThreads)
         return;
-    const unsigned threads =
-        lookUp_ ? std::min(listingThreads(), kMostLookupThreads) : listingThreads();
+    // Status calls of files a directory holds take no lock of it and go on
+    // every thread; the lookups only on some of them.
+    const unsigned threads = listingThreads();
+    const unsigned lookingUp = lookUp_ ? std::min(threads, kMostLookupThreads) : 0;
     threads_.reserve(threads);
     for (unsigned t = 0; t < threads; ++t)
-        threads_.emplace_back([this] { work(); });
+        threads_.emplace_back([this, looksUp = t < lookingUp] { work(looksUp); });
 }
 
 ReadsBeforeRun::~ReadsBeforeRun() {
@@ -37,20 +39,19 @@ ReadsBeforeRun::~ReadsBeforeRun() {
         thread.join();
 }
 
-// Blocks are taken in order, so every block of the files is taken before
-// the first of the lookups.
-void ReadsBeforeRun::work() {
-    const std::size_t passes = lookUp_ ? 2 : 1;
-    for (std::size_t block = nextBlock_.fetch_add(1); block < blocks_ * passes;
-         block = nextBlock_.fetch_add(1)) {
-        if (block < blocks_) {
-            readFiles(block);
-            if (filesDone_.fetch_add(1) + 1 == blocks_)
-                filesDone_.notify_all();
-        } else {
-            lookUp(block - blocks_);
-        }
+// A thread looks names up only once every block of the files is taken.
+void ReadsBeforeRun::work(bool looksUp) {
+    for (std::size_t block = nextFiles_.fetch_add(1); block < blocks_;
+         block = nextFiles_.fetch_add(1)) {
+        readFiles(block);
+        if (filesDone_.fetch_add(1) + 1 == blocks_)
+            filesDone_.notify_all();
     }
+    if (!looksUp)
+        return;
+    for (std::size_t block = nextLookups_.fetch_add(1); block < blocks_;
+         block = nextLookups_.fetch_add(1))
+        lookUp(block);
 }
 
 void ReadsBeforeRun::readFiles(std::size_t block) {

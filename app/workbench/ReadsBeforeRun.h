@@ -6,8 +6,8 @@
 // answer that no file holds a name, so each rename, which has the directory
 // to itself, skips that search. Lookups beside the renames would queue for
 // the directory with them, and beside other status calls slow both: so the
-// status calls go first and the lookups next, on the same threads, and all
-// of it is done before the first rename.
+// status calls go first and the lookups next, on some of the same threads,
+// and all of it is done before the first rename.
 #include "platform/DirHandle.h"
 #include "platform/FileIdentity.h"
 #include "platform/Platform.h"
@@ -52,7 +52,7 @@ public:
 private:
     static constexpr std::size_t kBlock = 256;
 
-    void work();
+    void work(bool looksUp);
     void readFiles(std::size_t block);
     void lookUp(std::size_t block);
 
@@ -66,7 +66,8 @@ private:
     const bool lookUp_;
     std::vector<FileIdentity> files_;
     std::vector<Seen> seen_;
-    std::atomic<std::size_t> nextBlock_{0}; // those of the files, then of the lookups
+    std::atomic<std::size_t> nextFiles_{0}; // the next block to take
+    std::atomic<std::size_t> nextLookups_{0};
     std::atomic<std::size_t> filesDone_{0};
     std::vector<std::thread> threads_;
 };
