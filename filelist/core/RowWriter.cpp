@@ -14,10 +14,9 @@ void RowWriter::append(const Fields& fields, bool takesHeaderDates) {
 }
 
 void RowWriter::appendRowsOf(const RowWriter& other) {
-    for (std::size_t row = 0; row < other.rows_; ++row) {
-        Fields fields;
-        for (std::size_t k = 0; k < fields.size(); ++k)
-            fields[k] = other.columns_[k].utf8(row);
-        append(fields, other.takesHeaderDates_[row] != 0);
-    }
+    for (std::size_t k = 0; k < columns_.size(); ++k)
+        columns_[k].appendRows(other.columns_[k]);
+    takesHeaderDates_.insert(takesHeaderDates_.end(), other.takesHeaderDates_.begin(),
+                             other.takesHeaderDates_.end());
+    rows_ += other.rows_;
 }

@@ -69,6 +69,26 @@ void TextColumn::append(QByteArrayView utf8) {
     liveBytes_ += length;
 }
 
+void TextColumn::appendRows(const TextColumn& other) {
+    if (other.cells_.empty() && cells_.empty()) {
+        rows_ += other.rows_;
+        return;
+    }
+    if (data_.size() + other.data_.size() > UINT32_MAX)
+        throw std::length_error("text column full");
+    giveCells();
+    const auto offset = std::uint32_t(data_.size());
+    data_.append(other.data_.data(), other.data_.size());
+    if (other.cells_.empty()) {
+        for (std::size_t r = 0; r < other.rows_; ++r)
+            cells_.push_back(Cell{});
+    }
+    for (const Cell& cell : other.cells_)
+        cells_.push_back(Cell{cell.start + offset, cell.length});
+    rows_ += other.rows_;
+    liveBytes_ += other.liveBytes_;
+}
+
 void TextColumn::squeeze() {
     data_.shrinkToFit();
     cells_.shrinkToFit();

@@ -23,6 +23,8 @@ public:
 
     // A new last row holding utf8.
     void append(QByteArrayView utf8);
+    // Every row of other after the rows so far, its texts copied in one piece.
+    void appendRows(const TextColumn& other);
 
     void set(std::size_t row, QByteArrayView utf8);
     void set(std::size_t row, QStringView text) { set(row, QByteArrayView(text.toUtf8())); }

@@ -208,6 +208,37 @@ TEST(TextColumn, RowsSharingATextKeepTheirOwnThroughChangesAndCompaction) {
         ASSERT_EQ(column.utf8(r), QByteArrayView(expected[r])) << r;
 }
 
+// Rows appended from another column in one piece read as the same rows
+// appended one by one, with or without texts on either side.
+TEST(TextColumn, RowsOfAnotherColumnFollowTheRowsSoFar) {
+    const std::vector<std::vector<const char*>> parts = {
+        {"", ""}, {"a", "a", "", "b"}, {""}, {"c", "c"}, {}, {"", "d"}};
+    for (std::size_t first = 0; first < parts.size(); ++first) {
+        for (std::size_t second = 0; second < parts.size(); ++second) {
+            TextColumn column;
+            TextColumn other;
+            std::vector<QByteArray> expected;
+            for (const char* text : parts[first]) {
+                column.append(QByteArrayView(text));
+                expected.emplace_back(text);
+            }
+            for (const char* text : parts[second]) {
+                other.append(QByteArrayView(text));
+                expected.emplace_back(text);
+            }
+            column.appendRows(other);
+            ASSERT_EQ(column.size(), expected.size()) << first << " " << second;
+            for (std::size_t r = 0; r < expected.size(); ++r)
+                EXPECT_EQ(column.utf8(r), QByteArrayView(expected[r])) << first << " " << second;
+            if (expected.empty())
+                continue;
+            column.set(column.size() - 1, QByteArrayView("last")); // no other row moves
+            for (std::size_t r = 0; r + 1 < expected.size(); ++r)
+                EXPECT_EQ(column.utf8(r), QByteArrayView(expected[r])) << first << " " << second;
+        }
+    }
+}
+
 // A column keeps no cells while every row is empty; the first text gives
 // every row its cell, so earlier and later rows keep their texts.
 TEST(TextColumn, EmptyRowsStayEmptyAroundTheFirstText) {
