@@ -32,10 +32,9 @@ QUrl fileUrl(QStringView absolutePath);
 // as a QByteArrayView wherever the platform takes a name.
 class FileName {
 public:
-    FileName() = default;
     explicit FileName(QByteArray bytes) : bytes_(std::move(bytes)) {}
     explicit FileName(QByteArrayView bytes) : bytes_(bytes.toByteArray()) {}
-    // A name typed or generated: the one place it leaves the text world.
+    // The name a text stands for, typed or shown (encodeFileName).
     static FileName fromText(QStringView text) { return FileName(encodeFileName(text)); }
 
     operator QByteArrayView() const { return bytes_; }
