@@ -95,13 +95,13 @@ void Generation::Generate() {
         const NameMode mode = nameModeOf(options.pattern);
         const bool random = mode == NameMode::RandomLower || mode == NameMode::RandomUpper;
         const auto later = std::size_t(last);
-        AheadReader<QString> names(later,
-                                   random || later < kRowsWorthThreads ? 0 : listingThreads(),
-                                   [&](std::size_t k, QString& name) {
-                                       name = generate(std::int32_t(k + 1), state).name;
-                                   });
+        AheadReader<QByteArray> names(later,
+                                      random || later < kRowsWorthThreads ? 0 : listingThreads(),
+                                      [&](std::size_t k, QByteArray& name) {
+                                          name = generate(std::int32_t(k + 1), state).name.toUtf8();
+                                      });
         for (std::int32_t i = 1; i <= last; ++i)
-            list_.DesChange(i, names.next());
+            list_.DesChange(i, QByteArrayView(names.next()));
     }
     list_.ListRefresh();
 }

@@ -180,9 +180,13 @@ std::optional<QString> FileListModel::DesName(std::int32_t Dnumber) const {
 }
 
 bool FileListModel::DesChange(std::int32_t Dnumber, const QString& Dchange) {
+    return DesChange(Dnumber, QByteArrayView(Dchange.toUtf8()));
+}
+
+bool FileListModel::DesChange(std::int32_t Dnumber, QByteArrayView utf8Change) {
     if (!validIndex(Dnumber))
         return false;
-    column(DesColumn).set(std::size_t(rowAt(Dnumber)), QStringView(Dchange));
+    column(DesColumn).set(std::size_t(rowAt(Dnumber)), utf8Change);
     return true;
 }
 

@@ -74,6 +74,8 @@ public:
     std::optional<QString> SourceName(std::int32_t Snumber) const;
     std::optional<QString> DesName(std::int32_t Dnumber) const;
     bool DesChange(std::int32_t Dnumber, const QString& Dchange);
+    // The same with the name as UTF-8, made where the caller made the name.
+    bool DesChange(std::int32_t Dnumber, QByteArrayView utf8Change);
     // By row index.
     bool FileDateChange1(std::int32_t Dnumber, const QString& Dchange);
     bool FileDateChange2(std::int32_t Dnumber, const QString& Dchange);
