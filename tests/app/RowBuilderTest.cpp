@@ -2,7 +2,7 @@
 // each row: its caches never hand one row the texts of another.
 #include "app/workbench/RowBuilder.h"
 
-#include "filelist/core/FileListModel.h"
+#include "support/ListCells.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,6 @@ DirEntry entry(const char* utf8Name, std::int64_t size, std::int64_t created,
     e.creation = FileStamp{created, 0};
     e.modified = FileStamp{modified, 0};
     return e;
-}
-
-std::vector<QByteArray> cells(RowWriter rows) {
-    FileListModel list;
-    list.takeRows(std::move(rows));
-    std::vector<QByteArray> texts;
-    for (std::int32_t row = 0; row < list.rowCount(); ++row) {
-        for (int column = FileListModel::Date1Column; column <= FileListModel::ExtraColumn;
-             ++column)
-            texts.push_back(list.cellUtf8(column, row).toByteArray());
-    }
-    return texts;
 }
 
 TEST(RowBuilder, CachedTextsAreEachRowsOwn) {
@@ -48,7 +36,7 @@ TEST(RowBuilder, CachedTextsAreEachRowsOwn) {
         RowBuilder fresh;
         fresh.addRow(own, e);
     }
-    EXPECT_EQ(cells(std::move(shared)), cells(std::move(own)));
+    EXPECT_EQ(listCells(std::move(shared)), listCells(std::move(own)));
 }
 
 } // namespace

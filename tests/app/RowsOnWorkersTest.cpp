@@ -1,7 +1,7 @@
 // Rows built on workers are the rows one builder makes, in the same order.
 #include "app/workbench/RowsOnWorkers.h"
 
-#include "filelist/core/FileListModel.h"
+#include "support/ListCells.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,6 @@ DirEntry entry(int i) {
     if (i % 1000 != 7)
         e.creation = FileStamp{1'600'000'000 + std::int64_t(i) * 61, 0};
     return e;
-}
-
-std::vector<QByteArray> cells(RowWriter rows) {
-    FileListModel list;
-    list.takeRows(std::move(rows));
-    std::vector<QByteArray> texts;
-    for (std::int32_t row = 0; row < list.rowCount(); ++row) {
-        for (int column = FileListModel::Date1Column; column <= FileListModel::ExtraColumn;
-             ++column)
-            texts.push_back(list.cellUtf8(column, row).toByteArray());
-    }
-    return texts;
 }
 
 struct Case {
@@ -46,7 +34,7 @@ TEST_P(RowsOnWorkersOrder, MakesTheRowsOfOneBuilder) {
         builder.addRow(expected, entry(i));
         rows.add(entry(i));
     }
-    EXPECT_EQ(cells(rows.finish()), cells(std::move(expected)));
+    EXPECT_EQ(listCells(rows.finish()), listCells(std::move(expected)));
 }
 
 // Around the chunk of 4,096 rows, and more chunks than the workers take.

@@ -2,7 +2,9 @@
 
 #include "support/TempDir.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"equalButForCaseByBytes", "A.txt", "a.txt"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// The names of dir as the listing reads them, and the read's error.
+std::pair<QList<QByteArray>, int> namesInOrder(const TempDir& dir) {
+    DIR* handle = ::opendir(dir.nativePath().constData());
+    if (handle == nullptr)
+        return {{}, errno};
+    const DirectoryNames names = readNamesInOrder(handle);
+    ::closedir(handle);
+    QList<QByteArray> seen;
+    for (std::size_t i = 0; i < names.offsets.size(); ++i)
+        seen << names.name(i);
+    return {seen, names.error};
+}
+
 TEST(DirectoryNames, ComeInNameOrderWithoutTheDots) {
     TempDir dir;
     const QList<QByteArray> ordered = {"A.TXT",    "a.txt",   "B_1",
@@ -46,15 +61,7 @@ TEST(DirectoryNames, ComeInNameOrderWithoutTheDots) {
                                        "\xff"};
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
         dir.touch(*it);
-    DIR* handle = ::opendir(dir.nativePath().constData());
-    ASSERT_NE(handle, nullptr);
-    const DirectoryNames names = readNamesInOrder(handle);
-    ::closedir(handle);
-    EXPECT_EQ(names.error, 0);
-    QList<QByteArray> seen;
-    for (std::size_t i = 0; i < names.offsets.size(); ++i)
-        seen << names.name(i);
-    EXPECT_EQ(seen, ordered);
+    EXPECT_EQ(namesInOrder(dir), std::make_pair(ordered, 0));
 }
 
 // The listing sorts with a shortcut on packed key prefixes; it must give the
@@ -78,14 +85,7 @@ TEST(DirectoryNames, TheSortAgreesWithThePlainComparison) {
         }
     }
     std::sort(expected.begin(), expected.end(), comesFirstInNameOrder);
-    DIR* handle = ::opendir(dir.nativePath().constData());
-    ASSERT_NE(handle, nullptr);
-    const DirectoryNames names = readNamesInOrder(handle);
-    ::closedir(handle);
-    QList<QByteArray> seen;
-    for (std::size_t i = 0; i < names.offsets.size(); ++i)
-        seen << names.name(i);
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(namesInOrder(dir).first, expected);
 }
 
 // Enough names that the sort splits buckets within buckets, with names
@@ -107,14 +107,7 @@ TEST(DirectoryNames, ManyNamesSortAsThePlainComparisonSortsThem) {
         }
     }
     std::sort(expected.begin(), expected.end(), comesFirstInNameOrder);
-    DIR* handle = ::opendir(dir.nativePath().constData());
-    ASSERT_NE(handle, nullptr);
-    const DirectoryNames names = readNamesInOrder(handle);
-    ::closedir(handle);
-    QList<QByteArray> seen;
-    for (std::size_t i = 0; i < names.offsets.size(); ++i)
-        seen << names.name(i);
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(namesInOrder(dir).first, expected);
 }
 
 } // namespace
