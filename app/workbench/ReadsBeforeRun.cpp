@@ -21,8 +21,15 @@ ReadsBeforeRun::ReadsBeforeRun(const Platform& platform, const DirHandle& direct
     : platform_(platform), directory_(directory), listed_(listed), moves_(moves),
       current_(std::move(current)), next_(std::move(next)),
       blocks_((moves.size() + kBlock - 1) / kBlock),
-      lookUp_(lookUp && moves.size() >= kFilesWorthThreads), files_(moves.size()),
+      lookUp_(lookUp && moves.size() >= kFilesWorthThreads), firstMoving_(blocks_),
       seen_(moves.size(), Seen::Gone) {
+    std::size_t moving = 0;
+    for (std::size_t position = 0; position < moves.size(); ++position) {
+        if (position % kBlock == 0)
+            firstMoving_[position / kBlock] = moving;
+        moving += moves[position] != 0;
+    }
+    files_.assign(moving, FileIdentity{});
     if (moves.size() < kFilesWorthThreads)
         return;
     // Status calls of files a directory holds take no lock of it and go on
@@ -56,13 +63,15 @@ void ReadsBeforeRun::work(bool looksUp) {
 
 void ReadsBeforeRun::readFiles(std::size_t block) {
     const std::size_t end = std::min(moves_.size(), (block + 1) * kBlock);
+    std::size_t moving = firstMoving_[block];
     for (std::size_t position = block * kBlock; position < end; ++position) {
         if (!moves_[position])
             continue;
         const Result<FileAsListed> read =
             platform_.fileAsListed(directory_, current_(position), listed_);
+        FileIdentity& file = files_[moving++];
         if (read) {
-            files_[position] = read->file;
+            file = read->file;
             seen_[position] = read->unchanged ? Seen::Unchanged : Seen::Changed;
         } else {
             seen_[position] =

@@ -8,6 +8,7 @@
 // the directory with them, and beside other status calls slow both: so the
 // status calls go first and the lookups next, on some of the same threads,
 // and all of it is done before the first rename.
+#include "common/FlatArray.h"
 #include "platform/DirHandle.h"
 #include "platform/FileIdentity.h"
 #include "platform/Platform.h"
@@ -43,11 +44,13 @@ public:
     // or not readable.
     enum class Seen : std::uint8_t { Unchanged, Changed, Gone, Unreadable };
 
-    // Waits until every moving file's status is read; then seen and file
-    // tell of each moving position.
+    // Waits until every moving file's status is read; then seen tells of
+    // each moving position, and takeFiles hands over the files read, one per
+    // moving position in order (default ones where none was read), to be
+    // kept by the record as they stand.
     void waitForFiles();
     Seen seen(std::size_t position) const { return seen_[position]; }
-    const FileIdentity& file(std::size_t position) const { return files_[position]; }
+    FlatArray<FileIdentity> takeFiles() { return std::move(files_); }
 
 private:
     static constexpr std::size_t kBlock = 256;
@@ -64,7 +67,8 @@ private:
     const NameAt next_;
     const std::size_t blocks_; // of each pass
     const bool lookUp_;
-    std::vector<FileIdentity> files_;
+    std::vector<std::size_t> firstMoving_; // per block, its first moving position's rank
+    FlatArray<FileIdentity> files_;
     std::vector<Seen> seen_;
     std::atomic<std::size_t> nextFiles_{0}; // the next block to take
     std::atomic<std::size_t> nextLookups_{0};

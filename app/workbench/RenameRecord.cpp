@@ -9,14 +9,27 @@
 
 std::uint32_t RenameRecord::add(QByteArrayView current, QByteArrayView temporary,
                                 QByteArrayView next, FileIdentity file) {
+    if (files_.size() != size())
+        throw std::logic_error("rename record rows without files");
+    files_.push_back(file);
+    return addNames(current, temporary, next);
+}
+
+std::uint32_t RenameRecord::addNames(QByteArrayView current, QByteArrayView temporary,
+                                     QByteArrayView next) {
     for (QByteArrayView name : {current, temporary, next}) {
         if (bytes_.size() + std::size_t(name.size()) > UINT32_MAX)
             throw std::length_error("rename record full");
         bytes_.append(name.data(), std::size_t(name.size()));
         ends_.push_back(std::uint32_t(bytes_.size()));
     }
-    files_.push_back(file);
-    return std::uint32_t(files_.size() - 1);
+    return std::uint32_t(size() - 1);
+}
+
+void RenameRecord::setFiles(FlatArray<FileIdentity> files) {
+    if (files.size() != size())
+        throw std::length_error("rename record files do not match its rows");
+    files_ = std::move(files);
 }
 
 void RenameRecord::squeeze() {
@@ -48,18 +61,26 @@ recordPlan(std::vector<RenameStep> plan,
     for (const RenameStep& step : plan)
         rows = std::max(rows, step.row + 1);
     constexpr std::uint32_t kNone = UINT32_MAX;
-    std::vector<std::uint32_t> recordRows(rows, kNone); // display row -> record row
+    constexpr std::uint32_t kParked = UINT32_MAX - 1;
+    constexpr std::uint32_t kMoved = UINT32_MAX - 2;
+    // Display row -> record row, after first marking which rows the plan
+    // moves and whether its first step parks them.
+    std::vector<std::uint32_t> recordRows(rows, kNone);
+    for (const RenameStep& step : plan) {
+        if (recordRows[step.row] == kNone)
+            recordRows[step.row] = step.to == NameSlot::Temporary ? kParked : kMoved;
+    }
+    for (std::uint32_t row = 0; row < rows; ++row) {
+        if (recordRows[row] == kNone)
+            continue;
+        add(record, row, recordRows[row] == kParked);
+        recordRows[row] = std::uint32_t(displayRows.size());
+        displayRows.push_back(row);
+    }
     // The plan's own steps become the record's, renumbered in place: a
     // million of them are not kept twice.
-    for (RenameStep& step : plan) {
-        std::uint32_t& recordRow = recordRows[step.row];
-        if (recordRow == kNone) {
-            recordRow = std::uint32_t(displayRows.size());
-            add(record, step.row, step.to == NameSlot::Temporary);
-            displayRows.push_back(step.row);
-        }
-        step.row = recordRow;
-    }
+    for (RenameStep& step : plan)
+        step.row = recordRows[step.row];
     record.steps = std::move(plan);
     record.squeeze();
     return record;

@@ -41,7 +41,13 @@ public:
     // temporary is empty for a row that never needs one.
     std::uint32_t add(QByteArrayView current, QByteArrayView temporary, QByteArrayView next,
                       FileIdentity file);
-    std::size_t size() const { return files_.size(); }
+    // The same without the file, for rows whose files are read apart (by
+    // the run, on other threads) and given by setFiles before anything asks
+    // for one.
+    std::uint32_t addNames(QByteArrayView current, QByteArrayView temporary, QByteArrayView next);
+    // The file of every row so far, in row order.
+    void setFiles(FlatArray<FileIdentity> files);
+    std::size_t size() const { return ends_.size() / 3; }
     // Gives back the room the arrays grew beyond their rows: a record is
     // kept for the undo, a million rows of it through the next listing.
     void squeeze();
@@ -65,8 +71,8 @@ private:
 };
 
 // The record of a plan over display rows: add puts each row the plan moves
-// into the record, in the order the steps first touch it, saying whether the
-// row is parked under a temporary name. displayRows maps record rows back.
+// into the record, in display order, saying whether the row is parked under a
+// temporary name. displayRows maps record rows back.
 RenameRecord
 recordPlan(std::vector<RenameStep> plan,
            const std::function<void(RenameRecord&, std::uint32_t displayRow, bool parked)>& add,

@@ -32,22 +32,13 @@ bool isPlainName(QByteArrayView name) {
            !name.contains('\0');
 }
 
-// A listed name's exact bytes into row of column. The list keeps the name's
-// text as UTF-8, which is the bytes themselves for nearly every name.
-void setNameBytes(TextColumn& column, std::size_t row, QByteArrayView utf8) {
-    if (utf8IsFileName(utf8))
-        column.set(row, utf8);
-    else
-        column.set(row, QByteArrayView(fileNameFromUtf8(utf8)));
-}
-
 const QString kAnotherWindow = QStringLiteral("another Vellicor window is renaming in this folder");
 
-// A column's names as a volume that folds letter case compares them.
-std::vector<QByteArray> foldedColumn(const TextColumn& names) {
+// A side's names as a volume that folds letter case compares them.
+std::vector<QByteArray> foldedColumn(const PairNames& names) {
     std::vector<QByteArray> folded(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
-        folded[i] = foldedName(decodeFileName(names.utf8(i))).toUtf8();
+        folded[i] = foldedName(decodeFileName(names.bytes(i))).toUtf8();
     return folded;
 }
 
@@ -136,31 +127,28 @@ void RenameRun::reportRenameError(const PlatformError& error, QByteArrayView tar
 }
 
 // The pairs as shown when the run starts: the window handles events during
-// the run, and a sort, a new listing or a new generation then must not
-// change which file gets which name.
+// the renames, and a sort, a new listing or a new generation then must not
+// change which file gets which name. Until then the list's own names serve.
 void RenameRun::takePairs() {
     const std::int32_t last = list_.lastIndex();
     const std::size_t entries = std::size_t(std::max(last + 1, 0));
-    UndoSource.reset(entries);
-    UndoDest.reset(entries);
     takesHeaderDates_.assign(entries, false);
     pairRows_.resize(entries);
     pairsVersion_ = list_.rowsVersion();
     for (std::int32_t index = 0; index <= last; ++index) {
         const std::int32_t row = list_.rowAt(index);
         pairRows_[std::size_t(index)] = row;
-        setNameBytes(UndoSource, std::size_t(index),
-                     list_.cellUtf8(FileListModel::SourceColumn, row));
-        setNameBytes(UndoDest, std::size_t(index), list_.cellUtf8(FileListModel::DesColumn, row));
         takesHeaderDates_[std::size_t(index)] = list_.takesHeaderDates(row);
     }
+    UndoSource.view(list_, FileListModel::SourceColumn, pairRows_);
+    UndoDest.view(list_, FileListModel::DesColumn, pairRows_);
 }
 
 // A row without a name is no file of the directory; a new name that is no
 // plain name is refused when the row's turn comes.
 bool RenameRun::renames(std::size_t index, bool leftOut) const {
-    const QByteArrayView src = UndoSource.utf8(index);
-    const QByteArrayView dst = UndoDest.utf8(index);
+    const QByteArrayView src = UndoSource.bytes(index);
+    const QByteArrayView dst = UndoDest.bytes(index);
     return !src.isEmpty() && src != dst && isPlainName(dst) && !leftOut;
 }
 
@@ -179,7 +167,7 @@ void RenameRun::sortRows(std::vector<std::uint8_t>& moves, std::vector<std::uint
 // A new name that still holds a token is no name: the file had no value
 // for it, or the token is unknown or unclosed. Its file is left alone.
 bool RenameRun::leftOut(std::size_t index) const {
-    return holdsTokenLeft(UndoSource.utf8(index), UndoDest.utf8(index));
+    return holdsTokenLeft(UndoSource.bytes(index), UndoDest.bytes(index));
 }
 
 void RenameRun::sayWhatWasLeftOut(const std::vector<std::uint8_t>& left) {
@@ -187,20 +175,19 @@ void RenameRun::sayWhatWasLeftOut(const std::vector<std::uint8_t>& left) {
     LeftOutNames names;
     for (std::size_t index = 0; index < left.size(); ++index) {
         if (left[index])
-            names.leftOut(decodeFileName(UndoSource.utf8(index)),
-                          decodeFileName(UndoDest.utf8(index)));
+            names.leftOut(decodeFileName(UndoSource.bytes(index)),
+                          decodeFileName(UndoDest.bytes(index)));
     }
     if (const QString message = names.message(); !message.isEmpty())
         ui_.showMessage(message);
 }
 
-void RenameRun::treatFile(std::size_t index, const QString& date1, const QString& date2) {
+void RenameRun::treatFile(std::size_t position, QByteArrayView src, QByteArrayView dst,
+                          const QString& date1, const QString& date2) {
     // The header dates go exactly to the rows that show them.
-    const bool dated = takesHeaderDates_[index] && (!date1.isEmpty() || !date2.isEmpty());
+    const bool dated = takesHeaderDates_[position] && (!date1.isEmpty() || !date2.isEmpty());
     if (!dated && AttrValue == -1)
         return; // nothing but the rename, which is the step's own
-    const QByteArrayView src = UndoSource.utf8(index);
-    const QByteArrayView dst = UndoDest.utf8(index);
     if (src.isEmpty())
         return;
     if (dated) {
@@ -215,13 +202,12 @@ void RenameRun::treatFile(std::size_t index, const QString& date1, const QString
     }
 }
 
-void RenameRun::treatRow(std::uint32_t row, std::size_t index, const QString& date1,
-                         const QString& date2) {
+void RenameRun::treatRow(std::uint32_t row, const QString& date1, const QString& date2) {
     if (date1.isEmpty() && date2.isEmpty() && AttrValue == -1)
         return;
-    const QByteArrayView src = UndoSource.utf8(index);
+    const QByteArrayView src = record_.name(row, NameSlot::Current);
     const auto before = platform_.fileLook(directory_, src);
-    treatFile(index, date1, date2);
+    treatFile(positions_[row], src, record_.name(row, NameSlot::New), date1, date2);
     const auto after = platform_.fileLook(directory_, src);
     if (before && after && *before != *after)
         record_.looks.push_back({row, *before, *after});
@@ -283,9 +269,8 @@ Status RenameRun::park(std::uint32_t row, QByteArrayView source) {
 void RenameRun::reportStep(const RenameStep& step, const Status& status) {
     if (status)
         return;
-    const std::uint32_t position = positions_[step.row];
-    const QByteArrayView src = UndoSource.utf8(position);
-    const QByteArrayView dst = UndoDest.utf8(position);
+    const QByteArrayView src = record_.name(step.row, NameSlot::Current);
+    const QByteArrayView dst = record_.name(step.row, NameSlot::New);
     if (step.to == NameSlot::Temporary) {
         // Said once for the run, however many cycles could not start.
         if (status.kind() != ErrorKind::FileNotFound)
@@ -310,8 +295,10 @@ std::vector<RenameStep> RenameRun::planRun(const std::vector<std::uint8_t>& move
         foldsCase ? foldedColumn(UndoDest) : std::vector<QByteArray>();
     std::vector<RenameStep> plan = planRenames(
         {moves.size(),
-         [&](std::size_t i) { return foldsCase ? QByteArrayView(current[i]) : UndoSource.utf8(i); },
-         [&](std::size_t i) { return foldsCase ? QByteArrayView(next[i]) : UndoDest.utf8(i); },
+         [&](std::size_t i) {
+             return foldsCase ? QByteArrayView(current[i]) : UndoSource.bytes(i);
+         },
+         [&](std::size_t i) { return foldsCase ? QByteArrayView(next[i]) : UndoDest.bytes(i); },
          [&](std::size_t i) { return moves[i] != 0; }});
     if (foldsCase)
         plan = throughTemporary(std::move(plan),
@@ -325,8 +312,8 @@ void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedD
     record_ = recordPlan(
         std::move(plan),
         [&](RenameRecord& record, std::uint32_t position, bool parked) {
-            record.add(UndoSource.utf8(position), parked ? temporaryName() : QByteArray(),
-                       UndoDest.utf8(position), FileIdentity{});
+            record.addNames(UndoSource.bytes(position), parked ? temporaryName() : QByteArray(),
+                            UndoDest.bytes(position));
         },
         positions_);
     record_.directory = encodeFileName(directory_.path());
@@ -339,10 +326,13 @@ void RenameRun::recordRun(std::vector<RenameStep> plan, const QString& modifiedD
 
 // The file each row of the record names now, and whether it is still as
 // listed, as read before the run. A file that cannot be read is left out of
-// the run: its undo could not know it again. One gone since the listing is
-// left out without a word, as its rename would be.
-void RenameRun::recordFiles(ReadsBeforeRun& reads) {
+// the run (its undo could not know it again): how many were is said once
+// events may run. One gone since the listing is left out without a word, as
+// its rename would be. The record's rows are the moving ones in display
+// order, as the reads hand their files over.
+std::size_t RenameRun::recordFiles(ReadsBeforeRun& reads) {
     reads.waitForFiles();
+    record_.setFiles(reads.takeFiles());
     const std::size_t rows = record_.size();
     asListed_.assign(rows, false);
     std::size_t unread = 0;
@@ -353,7 +343,6 @@ void RenameRun::recordFiles(ReadsBeforeRun& reads) {
             asListed_[row] = true;
             [[fallthrough]];
         case ReadsBeforeRun::Seen::Changed:
-            record_.setFile(row, reads.file(position));
             break;
         case ReadsBeforeRun::Seen::Unreadable:
             ++unread;
@@ -363,10 +352,7 @@ void RenameRun::recordFiles(ReadsBeforeRun& reads) {
             break;
         }
     }
-    if (unread > 0)
-        ui_.showMessage(QStringLiteral("Files that could not be read before the renaming run keep "
-                                       "their names: %1 of them.")
-                            .arg(QLocale::system().toString(qulonglong(unread))));
+    return unread;
 }
 
 // The files that carry their new names now, were as listed until the run
@@ -394,17 +380,25 @@ RenamedFiles RenameRun::vouchedFiles(ChangeWatch changes) const {
 }
 
 // Before the first rename. Without a directory of its own (the listing could
-// not open one) nothing was listed to write down; a journal that cannot be
-// written is said, and the run goes on without it.
-void RenameRun::writeJournalOrSay() {
+// not open one) nothing was listed to write down; false when a journal that
+// was due could not be written. The run goes on without it.
+bool RenameRun::writeRunJournal() {
     journaled_ = false;
     if (directory_.isCurrentDirectory() || record_.size() == 0)
-        return;
+        return true;
     journaled_ = writeJournal(record_, platform_).ok();
-    if (!journaled_)
-        ui_.showMessage(QStringLiteral("The renaming run could not write its journal to ") +
-                        decodeFileName(journalFolder()) +
-                        QStringLiteral(", so it could not be undone after a crash."));
+    return journaled_;
+}
+
+void RenameRun::sayJournalUnwritten() {
+    ui_.showMessage(QStringLiteral("The renaming run could not write its journal to ") +
+                    decodeFileName(journalFolder()) +
+                    QStringLiteral(", so it could not be undone after a crash."));
+}
+
+void RenameRun::writeJournalOrSay() {
+    if (!writeRunJournal())
+        sayJournalUnwritten();
 }
 
 // A file left under a temporary name keeps the journal, so it can still be
@@ -482,19 +476,32 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
         sortRows(moves, left);
         if (watching.joinable())
             watching.join();
+        std::size_t unread = 0;
+        bool journalWritten = true;
         {
             // The plan, the record and the journal are made while workers
             // read the files and look the new names up; the first rename
-            // waits for all of it.
+            // waits for all of it. Nothing in here lets an event run (a
+            // message would): the list's names are read where they stand.
             ReadsBeforeRun reads(
                 platform_, directory_, listed, moves,
-                [&](std::size_t i) { return UndoSource.utf8(i); },
-                [&](std::size_t i) { return UndoDest.utf8(i); }, looksUpLocally(directory_.fd()));
+                [&](std::size_t i) { return UndoSource.bytes(i); },
+                [&](std::size_t i) { return UndoDest.bytes(i); }, looksUpLocally(directory_.fd()));
             std::vector<RenameStep> plan = planRun(moves);
             recordRun(std::move(plan), date2);
-            recordFiles(reads);
-            writeJournalOrSay();
+            unread = recordFiles(reads);
+            journalWritten = writeRunJournal();
         }
+        // The record holds the names of the rows that move.
+        UndoSource.keepOnly([&](std::size_t i) { return !moves[i]; });
+        UndoDest.keepOnly([&](std::size_t i) { return !moves[i]; });
+        if (unread > 0)
+            ui_.showMessage(
+                QStringLiteral("Files that could not be read before the renaming run keep "
+                               "their names: %1 of them.")
+                    .arg(QLocale::system().toString(qulonglong(unread))));
+        if (!journalWritten)
+            sayJournalUnwritten();
         unparked_ = 0;
         const QLocale locale = QLocale::system();
         // The caption changes every 20 files; the window draws it once a frame.
@@ -512,7 +519,7 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
         carryOut(record_.steps, record_, where_,
                  [&](const RenameStep& step, QByteArrayView from, QByteArrayView to) {
                      if (step.from == NameSlot::Current)
-                         treatRow(step.row, positions_[step.row], date1, date2);
+                         treatRow(step.row, date1, date2);
                      const Status moved = takeStep(step, from, to);
                      reportStep(step, moved);
                      if (step.to != NameSlot::Temporary)
@@ -525,16 +532,16 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
         for (std::size_t index = 0; index < entries; ++index) {
             if (moves[index] || left[index])
                 continue;
-            if (treats && !UndoSource.utf8(index).isEmpty()) {
-                const QByteArrayView current = UndoSource.utf8(index);
+            const QByteArrayView current = UndoSource.bytes(index);
+            if (treats && !current.isEmpty()) {
                 const std::uint32_t row = record_.add(
                     current, {}, current, platform_.fileIdentity(directory_, current).valueOr({}));
                 where_.push_back(NameSlot::Current);
                 positions_.push_back(std::uint32_t(index));
-                treatRow(row, index, date1, date2);
+                treatRow(row, date1, date2);
             }
-            if (!UndoSource.utf8(index).isEmpty() && UndoSource.utf8(index) != UndoDest.utf8(index))
-                reportRenameError(PlatformError::other(EINVAL), UndoDest.utf8(index));
+            if (!current.isEmpty() && current != UndoDest.bytes(index))
+                reportRenameError(PlatformError::other(EINVAL), UndoDest.bytes(index));
             fileDone();
         }
         if (pacer.heldBack())
@@ -552,8 +559,8 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
             vouched = vouchedFiles(std::move(changes));
         // Undo goes by the record; the pairs of every row, a million of
         // them, would only stand beside the next listing.
-        UndoSource = TextColumn();
-        UndoDest = TextColumn();
+        UndoSource.clear();
+        UndoDest.clear();
         takesHeaderDates_ = {};
         positions_ = {};
         asListed_ = {};

@@ -7,12 +7,12 @@
 // the rename). Undo takes the same plan backwards in the same directory. A
 // run cut short is found again from its journal (offerUnfinishedRun).
 #include "app/workbench/EventPacer.h"
+#include "app/workbench/PairNames.h"
 #include "app/workbench/RenameRecord.h"
 #include "app/workbench/RenamedFiles.h"
 #include "app/workbench/WorkbenchControls.h"
 #include "app/workbench/WorkbenchUi.h"
 #include "filelist/core/FileListModel.h"
-#include "filelist/core/TextColumn.h"
 #include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "platform/RandomBits.h"
@@ -56,8 +56,8 @@ public:
     // done: its undo goes by the record, which keeps the names of every file
     // it moved).
     int AttrValue = -1;
-    TextColumn UndoSource;
-    TextColumn UndoDest;
+    PairNames UndoSource;
+    PairNames UndoDest;
 
 private:
     QByteArray temporaryName() const;
@@ -73,17 +73,21 @@ private:
     void sayWhatWasLeftOut(const std::vector<std::uint8_t>& left);
     std::vector<RenameStep> planRun(const std::vector<std::uint8_t>& moves) const;
     void recordRun(std::vector<RenameStep> plan, const QString& modifiedDate);
-    void recordFiles(ReadsBeforeRun& reads);
+    std::size_t recordFiles(ReadsBeforeRun& reads);
     RenamedFiles vouchedFiles(ChangeWatch changes) const;
+    bool writeRunJournal();
+    void sayJournalUnwritten();
     void writeJournalOrSay();
     void dropJournalUnlessParked();
     void keepFinishedOrDrop();
     void offerFinishedRun(const DirHandle& directory, const DirectoryIdentity& identity);
-    // The header dates and attributes of the file at index of the pairs.
-    void treatFile(std::size_t index, const QString& date1, const QString& date2);
+    // The header dates and attributes of the file at a position of the
+    // pairs, named src, to be named dst.
+    void treatFile(std::size_t position, QByteArrayView src, QByteArrayView dst,
+                   const QString& date1, const QString& date2);
     // treatFile for the file of a row of the record, which keeps what it
     // changed for the undo.
-    void treatRow(std::uint32_t row, std::size_t index, const QString& date1, const QString& date2);
+    void treatRow(std::uint32_t row, const QString& date1, const QString& date2);
     void restoreLooks();
     Status takeStep(const RenameStep& step, QByteArrayView from, QByteArrayView to);
     Status park(std::uint32_t row, QByteArrayView source);

@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 
 #include <QMap>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -70,9 +71,14 @@ TEST(ReadsBeforeRun, ReadsEveryMovingFileOnceAndLooksItsNewNameUpWherePaid) {
                 [&](std::size_t i) { return QByteArrayView(current[i]); },
                 [&](std::size_t i) { return QByteArrayView(next[i]); }, test.lookUp);
             reads.waitForFiles();
+            // One file per moving row, in order.
+            const FlatArray<::FileIdentity> files = reads.takeFiles();
+            ASSERT_EQ(files.size(), std::size_t(std::count(moves.begin(), moves.end(), 1)));
+            std::size_t moving = 0;
             for (std::size_t i = 0; i < test.rows; ++i) {
                 if (!moves[i])
                     continue;
+                const ::FileIdentity& file = files[moving++];
                 using Seen = ReadsBeforeRun::Seen;
                 if (i == 2) {
                     EXPECT_EQ(reads.seen(i), Seen::Gone);
@@ -83,7 +89,7 @@ TEST(ReadsBeforeRun, ReadsEveryMovingFileOnceAndLooksItsNewNameUpWherePaid) {
                     ASSERT_EQ(::stat(current[i].constData(), &info), 0);
                     EXPECT_NE(reads.seen(i), Seen::Gone);
                     EXPECT_NE(reads.seen(i), Seen::Unreadable);
-                    EXPECT_EQ(reads.file(i).inode, info.st_ino) << i;
+                    EXPECT_EQ(file.inode, info.st_ino) << i;
                 }
             }
         }

@@ -394,6 +394,45 @@ TEST_F(RenamingTest, EventsDuringTheRunDoNotChangeWhichFileGetsWhichName) {
         EXPECT_EQ(dir.read(it.key()), it.value());
 }
 
+// A message before the first rename lets events run as a dialog does: the
+// names the run reads in the list must not change under it.
+TEST_F(RenamingTest, AMessageBeforeTheFirstRenameDoesNotChangeWhichFileGetsWhichName) {
+    for (int i = 0; i < 45; ++i)
+        dir.touch("f" + QByteArray::number(i), "f" + QByteArray::number(i));
+    bench.ListRefresh();
+    // f7 cannot be read, and f3 is left out for the token its new name holds.
+    QMap<QByteArray, QByteArray> expected; // name -> content afterwards
+    for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
+        const QByteArray current = encodeFileName(*list.SourceName(p));
+        if (current == "f3")
+            list.DesChange(p, QStringLiteral("f3<Bogus>"));
+        const bool stays = current == "f3" || current == "f7";
+        expected[stays ? current : encodeFileName(*list.DesName(p))] = current;
+    }
+    platform.failOn(FaultyPlatform::Op::FileIdentity, QStringLiteral("f7"),
+                    PlatformError::other(EIO));
+    struct BusyUser : RecordingUi {
+        std::function<void()> act;
+        void showMessage(const QString& text) override {
+            RecordingUi::showMessage(text);
+            act();
+        }
+    } user;
+    user.act = [&] {
+        reverseOrder(list);
+        controls.Text1 = QStringLiteral("other#");
+        bench.Generate();
+    };
+    Workbench busyBench(platform, list, controls, user);
+    busyBench.RenameFiles();
+    ASSERT_EQ(user.messages.size(), 2) << user.messages.join(QLatin1Char(';')).toStdString();
+    EXPECT_TRUE(user.messages[0].startsWith(QLatin1String("Files that could not be read")));
+    EXPECT_EQ(user.messages[1], QStringLiteral("1 file left out: unknown token <Bogus>."));
+    EXPECT_EQ(dir.names(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(dir.read(it.key()), it.value());
+}
+
 TEST_F(RenamingTest, UndoAfterTheFilterNoLongerListsTheFiles) {
     files({"a.txt", "b.txt"});
     bench.setTypeFilter(QStringLiteral("*.TXT"));
