@@ -19,7 +19,9 @@ public:
     // Takes in what the kernel reported so far.
     void collect();
     bool changed(QByteArrayView name) const {
-        return !fd_ || lost_ || names_.contains(name.toByteArray());
+        // Nothing changed is the common case: then a million names are
+        // asked about without a copy of each.
+        return !fd_ || lost_ || (!names_.isEmpty() && names_.contains(name.toByteArray()));
     }
 
 private:

@@ -84,19 +84,23 @@ void FileListing::list(RenamedFiles& renamed) {
             renamed.changes.collect();
             for (std::uint32_t i = 0; i < renamed.rows.size(); ++i) {
                 if (!list_.cellUtf8(FileListModel::Date1Column, renamed.rows[i]).isEmpty() &&
-                    !renamed.changes.changed(renamed.name(i)))
+                    !renamed.changes.changed(
+                        list_.cellUtf8(FileListModel::DesColumn, renamed.rows[i])))
                     kept.push_back(i);
             }
         }
-        const auto nameOf = [&renamed](std::size_t i) { return renamed.name(i); };
+        const auto nameOf = [&](std::size_t i) {
+            return list_.cellUtf8(FileListModel::DesColumn, renamed.rows[i]);
+        };
         NameIndex<decltype(nameOf)> known(kept.size(), nameOf);
         for (const std::uint32_t i : kept)
             known.insert(i);
         const bool keeps = !kept.empty();
         kept = {};
-        // The old rows go first (only their names, where some are kept):
-        // kept while the new ones are read, a million of each would double
-        // the memory at its peak. Nothing is drawn before the new rows are in.
+        // The old rows go first (only their current names, where some are
+        // kept: the new ones name the kept files): kept while the new ones
+        // are read, a million of each would double the memory at its peak.
+        // Nothing is drawn before the new rows are in.
         if (!keeps)
             list_.takeRows(RowWriter());
         else
@@ -106,6 +110,7 @@ void FileListing::list(RenamedFiles& renamed) {
         snapshot_.start(directory_.fd());
         std::int32_t last = -1;
         RowsAfterRenaming rows;
+        std::size_t keptRows = 0;
         RowsOnWorkers fresh(std::min(listingThreads(), kMostRowThreads));
         const Status read = platform_.enumerate(
             directory_,
@@ -127,7 +132,7 @@ void FileListing::list(RenamedFiles& renamed) {
                 ++last;
                 if (entry.known) {
                     rows.from.push_back(renamed.rows[*entry.known]);
-                    rows.names.append(QByteArrayView(entry.name.toUtf8()));
+                    ++keptRows;
                 } else {
                     rows.from.push_back(-1);
                     fresh.add(entry);
@@ -142,7 +147,7 @@ void FileListing::list(RenamedFiles& renamed) {
         if (const QString zeros = zerosForLastIndex(last); !zeros.isEmpty())
             controls_.setZeros(zeros);
         // Kept rows hold what was read at the listing they came from.
-        if (!keeps || rows.names.size() == 0)
+        if (keptRows == 0)
             listedAt_ = started;
         // No rows at all: the list shows one empty row and lists nothing.
         if (!keeps) {

@@ -224,6 +224,7 @@ std::vector<NameConflict> findNameConflicts(const NamesToCheck& names, NameStyle
         }
     });
     const HashGroups groups(hashes, rows);
+    hashes = std::vector<std::size_t>(); // the groups keep what is needed of them
 
     // Who asks first for each new name (of two rows, the one shown first)
     // and who holds it now. Each group writes only to rows of its own names.

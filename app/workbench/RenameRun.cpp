@@ -356,7 +356,9 @@ std::size_t RenameRun::recordFiles(ReadsBeforeRun& reads) {
 }
 
 // The files that carry their new names now, were as listed until the run
-// looked at them, and were not changed since under any of their names.
+// looked at them, and were not changed since under any of their names; and
+// whose new names the list still shows, as the bytes given (the user may
+// have generated others while the run went).
 RenamedFiles RenameRun::vouchedFiles(ChangeWatch changes) const {
     RenamedFiles files;
     files.directory = {std::uint64_t(directory_.device()), std::uint64_t(directory_.inode())};
@@ -371,10 +373,11 @@ RenamedFiles RenameRun::vouchedFiles(ChangeWatch changes) const {
         if (changes.changed(current) || (!parked.isEmpty() && changes.changed(parked)) ||
             changes.changed(next))
             continue;
-        files.rows.push_back(pairRows_[positions_[row]]);
-        files.recordRows.push_back(row);
+        const std::int32_t listRow = pairRows_[positions_[row]];
+        if (list_.cellUtf8(FileListModel::DesColumn, listRow) != next)
+            continue;
+        files.rows.push_back(listRow);
     }
-    files.record = &record_;
     files.changes = std::move(changes);
     return files;
 }

@@ -47,25 +47,19 @@ void FileListModel::takeRows(RowsAfterRenaming&& rows) {
     const std::size_t count = rows.from.size();
     RowWriter built;
     built.rows_ = count;
+    column(ExtraColumn) = TextColumn();
     for (const int c : {SourceColumn, Date1Column, Date2Column, SizeColumn}) {
         TextColumn& fresh = rows.fresh.columns_[std::size_t(c - 1)];
         const bool names = c == SourceColumn;
-        const TextColumn& kept = names ? rows.names : column(c);
+        // A kept row's name is the new name its file was given.
+        TextColumn& kept = column(names ? DesColumn : c);
         TextColumn& out = built.columns_[std::size_t(c - 1)];
         out.reserveRows(count);
-        std::size_t nextKept = 0;
         std::size_t nextFresh = 0;
-        for (const std::int32_t row : rows.from) {
-            if (row < 0)
-                out.append(fresh.utf8(nextFresh++));
-            else
-                out.append(kept.utf8(names ? nextKept++ : std::size_t(row)));
-        }
+        for (const std::int32_t row : rows.from)
+            out.append(row < 0 ? fresh.utf8(nextFresh++) : kept.utf8(std::size_t(row)));
         fresh = TextColumn();
-        if (names)
-            rows.names = TextColumn();
-        else
-            column(c) = TextColumn();
+        kept = TextColumn();
     }
     for (const int c : {DesColumn, ExtraColumn})
         built.columns_[std::size_t(c - 1)].reset(count);
@@ -74,8 +68,7 @@ void FileListModel::takeRows(RowsAfterRenaming&& rows) {
 }
 
 void FileListModel::dropNames() {
-    for (const int c : {SourceColumn, DesColumn})
-        column(c).reset(std::size_t(rowCount()));
+    column(SourceColumn).reset(std::size_t(rowCount()));
 }
 
 void FileListModel::AddArray(const RowTexts& MyArray) {

@@ -18,11 +18,10 @@
 #include <vector>
 
 // A new listing made partly of the rows shown now, as after a renaming run:
-// for each new row, the present row whose dates and size it keeps, under the
-// next name of names, or -1 for the next row of fresh.
+// for each new row, the present row whose dates and size it keeps, under that
+// row's new name, or -1 for the next row of fresh.
 struct RowsAfterRenaming {
     std::vector<std::int32_t> from;
-    TextColumn names;
     RowWriter fresh;
 };
 
@@ -50,9 +49,10 @@ public:
     // The same, column by column, so the old rows and the new ones never
     // stand whole side by side.
     void takeRows(RowsAfterRenaming&& rows);
-    // Empties the current and new names of every row ahead of that: the
-    // rows a renaming keeps need only their dates and sizes, and the names
-    // of a million rows are much of the memory. Nothing may be drawn between.
+    // Empties the current names of every row ahead of that: the rows a
+    // renaming keeps need only their dates, sizes and new names (their
+    // names now), and the names of a million rows are much of the memory.
+    // Nothing may be drawn between.
     void dropNames();
     // Changes whenever the rows are replaced or a date of theirs is edited:
     // while it stays, every row still holds the texts it was given.

@@ -142,6 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
                          };
                      },
                      {kKept, QStringLiteral("New_Filename_6.png")}},
+        AfterRunCase{
+            "newNamesWereEditedDuringTheRun",
+            [](WorkbenchRig& rig) {
+                // The list then shows each of the two under the name the other got.
+                rig.ui.duringEvents = [&rig](int run) {
+                    if (run != 1)
+                        return;
+                    const QString first = *rig.list.DesName(0);
+                    rig.list.DesChange(0, *rig.list.DesName(1));
+                    rig.list.DesChange(1, first);
+                };
+            },
+            {kKept, QStringLiteral("New_Filename_1.JPG"), QStringLiteral("New_Filename_2.txt")}},
         AfterRunCase{"aSubdirectoryAndALink",
                      [](WorkbenchRig& rig) {
                          rig.dir.makeDir("sub");
