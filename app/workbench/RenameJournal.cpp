@@ -338,6 +338,14 @@ StoredJournal readFinishedRun(const DirectoryIdentity& identity, const Platform&
     return readRecordFrom(platform, identity, finishedName(identity));
 }
 
+Result<FileIdentity> finishedRunFile(const DirectoryIdentity& identity) {
+    const auto opened = openFolder(false);
+    if (!opened)
+        return opened.error();
+    const UniqueFd folder(*opened);
+    return fileAt(folder.get(), finishedName(identity));
+}
+
 Status removeFinishedRun(const DirectoryIdentity& identity) {
     return removePrivateFile(journalFolder() + '/' + finishedName(identity));
 }

@@ -51,6 +51,9 @@ StoredJournal readJournal(const DirectoryIdentity& identity,
 Status keepFinishedRun(const RenameRecord& record, Platform& platform = systemPlatform());
 StoredJournal readFinishedRun(const DirectoryIdentity& identity,
                               const Platform& platform = systemPlatform());
+// The file holding the directory's finished run: another run there since
+// replaces it by another file.
+Result<FileIdentity> finishedRunFile(const DirectoryIdentity& identity);
 Status removeFinishedRun(const DirectoryIdentity& identity);
 // Moves the journal out of the way under a name of its own beside it (the
 // journal's, "." and why: "damaged", say; numbered when taken), so it is

@@ -413,15 +413,35 @@ void RenameRun::dropJournalUnlessParked() {
 
 // A run that ends with every file under a name of its own keeps its record
 // as the directory's last finished run, in place of the one before; one
-// that renamed nothing leaves none to undo.
-void RenameRun::keepFinishedOrDrop() {
+// that renamed nothing leaves none to undo. True when it was kept.
+bool RenameRun::keepFinishedOrDrop() {
     if (countAt(where_, NameSlot::Temporary) != 0)
-        return;
+        return false;
     if (journaled_ && (countAt(where_, NameSlot::New) != 0 || !record_.looks.empty()) &&
         keepFinishedRun(record_, platform_))
-        return;
+        return true;
     (void)removeJournal(record_.identity);
     (void)removeFinishedRun(record_.identity);
+    return false;
+}
+
+// A run kept on disk is undone from there, as after a restart: its record,
+// a million rows of it, need not stand beside the listing after it. Where
+// file numbers do not last (FAT) the undo goes by the run's own account of
+// where its files are, which stays.
+void RenameRun::leaveRecordOnDisk() {
+    if (!keepsFileNumbers(directory_.fd()))
+        return;
+    const Result<FileIdentity> file = finishedRunFile(record_.identity);
+    if (!file)
+        return;
+    RenameRecord left;
+    left.directory = record_.directory;
+    left.identity = record_.identity;
+    record_ = std::move(left);
+    where_ = {};
+    ownFinished_ = *file;
+    kept_ = Kept::Finished;
 }
 
 // Before anything changes: a header date the files here would keep as
@@ -449,6 +469,7 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
     controls_.setUndoEnabled(true);
     controls_.setRenameEnabled(false);
     kept_ = Kept::No;
+    ownFinished_.reset();
     {
         BusyPointer busy(ui_);
         const bool anyChecked = controls_.readOnlyChecked() || controls_.hiddenChecked() ||
@@ -556,10 +577,12 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
                                "other's names, or a change of letter case alone), and none "
                                "could be made in this folder.")
                     .arg(QLocale::system().toString(qulonglong(unparked_))));
-        keepFinishedOrDrop();
+        const bool kept = keepFinishedOrDrop();
         sayWhatWasLeftOut(left);
         if (vouches)
             vouched = vouchedFiles(std::move(changes));
+        if (kept)
+            leaveRecordOnDisk();
         // Undo goes by the record; the pairs of every row, a million of
         // them, would only stand beside the next listing.
         UndoSource.clear();
@@ -582,6 +605,19 @@ void RenameRun::RestoreNames() {
     controls_.setUndoEnabled(false);
     controls_.setRenameEnabled(false);
     const bool recovery = kept_ == Kept::Unfinished;
+    if (ownFinished_) {
+        // This window's run, left on disk: not one another window made since.
+        const Result<FileIdentity> now = finishedRunFile(record_.identity);
+        if (now && *now != *ownFinished_) {
+            kept_ = Kept::No;
+            ownFinished_.reset();
+            ui_.showMessage(QStringLiteral("A later renaming run in this directory took the place "
+                                           "of this window's last run in the journal, so nothing "
+                                           "was undone."));
+            controls_.setRenameEnabled(true);
+            return;
+        }
+    }
     if (kept_ != Kept::No) {
         // Another window may have undone the run, or run again, since the
         // offer: what is undone is the record as it is now.
@@ -594,6 +630,7 @@ void RenameRun::RestoreNames() {
             return;
         }
         kept_ = Kept::No;
+        ownFinished_.reset();
         if (stored.state == StoredJournal::State::Damaged)
             ui_.showMessage(damagedJournal(recovery
                                                ? setJournalAside(record_.identity, "damaged")
@@ -675,6 +712,7 @@ void RenameRun::offerFinishedRun(const DirHandle& directory, const DirectoryIden
     where_ = std::move(where);
     positions_.clear();
     kept_ = Kept::Finished;
+    ownFinished_.reset();
     controls_.setUndoEnabled(true);
 }
 
@@ -746,6 +784,7 @@ void RenameRun::offerUnfinishedRun(const DirHandle& directory) {
     where_ = std::move(where);
     positions_.clear();
     kept_ = Kept::Unfinished;
+    ownFinished_.reset();
     ui_.showMessage(unfinishedRunOffer(record_, where_));
     controls_.setUndoEnabled(true);
 }

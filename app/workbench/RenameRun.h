@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Where a run reads the time and its randomness: the system's, unless a test
@@ -79,7 +80,8 @@ private:
     void sayJournalUnwritten();
     void writeJournalOrSay();
     void dropJournalUnlessParked();
-    void keepFinishedOrDrop();
+    bool keepFinishedOrDrop();
+    void leaveRecordOnDisk();
     void offerFinishedRun(const DirHandle& directory, const DirectoryIdentity& identity);
     // The header dates and attributes of the file at a position of the
     // pairs, named src, to be named dst.
@@ -112,6 +114,9 @@ private:
     // Where record_ came from, when not from this window's own run.
     enum class Kept : std::uint8_t { No, Unfinished, Finished };
     Kept kept_ = Kept::No;
+    // The file this window's last run was kept in, while its record is
+    // left there: a later run in the directory replaces it.
+    std::optional<FileIdentity> ownFinished_;
     bool journaled_ = false;   // the journal on disk holds record_
     std::size_t unparked_ = 0; // cycles of the run that could not start
     const RenameRunOptions options_;

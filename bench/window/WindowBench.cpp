@@ -116,8 +116,9 @@ WindowFigures timeWindow(const QByteArray& path, std::int64_t count, bool cold) 
         runEventsUntil([&] { return listed(kNewPrefix); });
     });
     figures.run = std::chrono::duration<double>(lastProgress - clicked).count();
-    figures.renamed = bench::countStartingWith(path, kNewPrefix);
+    // Before the bench reads the directory back for its own count.
     figures.peakRssMb = bench::peakRssMb();
+    figures.renamed = bench::countStartingWith(path, kNewPrefix);
     return figures;
 }
 

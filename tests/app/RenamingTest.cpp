@@ -445,6 +445,30 @@ TEST_F(RenamingTest, UndoAfterTheFilterNoLongerListsTheFiles) {
     EXPECT_EQ(bench.LastIndex(), 1);
 }
 
+// The undo of a window's run reads it back from the journal folder, where a
+// later run in the directory from another window takes its place.
+TEST_F(RenamingTest, UndoAfterALaterRunFromAnotherWindowSaysSoAndMovesNothing) {
+    files({"a.txt", "b.txt"});
+    listAndRename();
+    FileListModel otherList;
+    FakeControls otherControls;
+    otherControls.Text1 = QStringLiteral("Other_#");
+    RecordingUi otherUi;
+    Workbench other(platform, otherList, otherControls, otherUi);
+    other.ListRefresh();
+    other.StartRenaming();
+    const QList<QByteArray> renamedOn = {"Other_1.txt", "Other_2.txt"};
+    ASSERT_EQ(dir.names(), renamedOn);
+    bench.UndoRenaming();
+    EXPECT_EQ(dir.names(), renamedOn);
+    EXPECT_EQ(ui.messages, QStringList(QStringLiteral(
+                               "A later renaming run in this directory took the place of this "
+                               "window's last run in the journal, so nothing was undone.")));
+    // Its own run is still the other window's to undo.
+    other.UndoRenaming();
+    EXPECT_EQ(dir.names(), (QList<QByteArray>{"New_Filename_1.txt", "New_Filename_2.txt"}));
+}
+
 TEST_F(RenamingTest, UndoSkipsANameCreatedAgain) {
     files({"a.txt", "b.txt"});
     listAndRename();
