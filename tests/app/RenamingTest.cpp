@@ -56,6 +56,18 @@ protected:
         bench.ListRefresh();
         bench.StartRenaming();
     }
+    // f0 to f44, each holding its own name, listed.
+    void listNumberedFiles() {
+        for (int i = 0; i < 45; ++i)
+            dir.touch("f" + QByteArray::number(i), "f" + QByteArray::number(i));
+        bench.ListRefresh();
+    }
+    // What a user may do while the run lets events through.
+    void sortAndGenerateAgain() {
+        reverseOrder(list);
+        controls.Text1 = QStringLiteral("other#");
+        bench.Generate();
+    }
     QMap<QByteArray, QByteArray> contents() const {
         QMap<QByteArray, QByteArray> byName;
         for (const QByteArray& name : dir.names())
@@ -371,35 +383,24 @@ TEST_F(RenamingTest, AChainThroughThousandsOfFilesMovesEachAndUndoes) {
 }
 
 TEST_F(RenamingTest, EventsDuringTheRunDoNotChangeWhichFileGetsWhichName) {
-    for (int i = 0; i < 45; ++i)
-        dir.touch("f" + QByteArray::number(i), "f" + QByteArray::number(i));
-    bench.ListRefresh();
+    listNumberedFiles();
     QMap<QByteArray, QByteArray> expected; // new name -> content
     for (std::int32_t p = 0; p <= bench.LastIndex(); ++p)
         expected[encodeFileName(*list.DesName(p))] = encodeFileName(*list.SourceName(p));
-    // While the run lets events through, the user sorts and regenerates.
     struct BusyUser : RecordingUi {
         std::function<void()> act;
         void letEventsRun() override { act(); }
     } user;
-    user.act = [&] {
-        reverseOrder(list);
-        controls.Text1 = QStringLiteral("other#");
-        bench.Generate();
-    };
+    user.act = [&] { sortAndGenerateAgain(); };
     Workbench busyBench(platform, list, controls, user);
     busyBench.RenameFiles();
-    EXPECT_EQ(dir.names(), expected.keys());
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        EXPECT_EQ(dir.read(it.key()), it.value());
+    EXPECT_EQ(contents(), expected);
 }
 
 // A message before the first rename lets events run as a dialog does: the
 // names the run reads in the list must not change under it.
 TEST_F(RenamingTest, AMessageBeforeTheFirstRenameDoesNotChangeWhichFileGetsWhichName) {
-    for (int i = 0; i < 45; ++i)
-        dir.touch("f" + QByteArray::number(i), "f" + QByteArray::number(i));
-    bench.ListRefresh();
+    listNumberedFiles();
     // f7 cannot be read, and f3 is left out for the token its new name holds.
     QMap<QByteArray, QByteArray> expected; // name -> content afterwards
     for (std::int32_t p = 0; p <= bench.LastIndex(); ++p) {
@@ -418,19 +419,13 @@ TEST_F(RenamingTest, AMessageBeforeTheFirstRenameDoesNotChangeWhichFileGetsWhich
             act();
         }
     } user;
-    user.act = [&] {
-        reverseOrder(list);
-        controls.Text1 = QStringLiteral("other#");
-        bench.Generate();
-    };
+    user.act = [&] { sortAndGenerateAgain(); };
     Workbench busyBench(platform, list, controls, user);
     busyBench.RenameFiles();
     ASSERT_EQ(user.messages.size(), 2) << user.messages.join(QLatin1Char(';')).toStdString();
     EXPECT_TRUE(user.messages[0].startsWith(QLatin1String("Files that could not be read")));
     EXPECT_EQ(user.messages[1], QStringLiteral("1 file left out: unknown token <Bogus>."));
-    EXPECT_EQ(dir.names(), expected.keys());
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        EXPECT_EQ(dir.read(it.key()), it.value());
+    EXPECT_EQ(contents(), expected);
 }
 
 TEST_F(RenamingTest, UndoAfterTheFilterNoLongerListsTheFiles) {
