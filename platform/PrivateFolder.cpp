@@ -58,6 +58,26 @@ Result<QByteArray> readPrivateFile(int folderFd, const QByteArray& name, qint64 
     }
 }
 
+Result<QByteArray> readPrivateFileStart(int folderFd, const QByteArray& name, qint64 bytes) {
+    UniqueFd fd;
+    if (const int error = openRegularForReading(folderFd, name.constData(), O_NOFOLLOW, fd))
+        return PlatformError::fromErrno(error);
+    QByteArray content(qsizetype(bytes), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < content.size()) {
+        const ssize_t read =
+            ::read(fd.get(), content.data() + got, std::size_t(content.size() - got));
+        if (read == 0)
+            break;
+        if (read < 0 && errno != EINTR)
+            return PlatformError::fromErrno(errno);
+        if (read > 0)
+            got += read;
+    }
+    content.truncate(got);
+    return content;
+}
+
 Status removePrivateFile(const QByteArray& path) {
     if (::unlink(path.constData()) != 0 && errno != ENOENT)
         return Status::fromErrno(errno);

@@ -15,6 +15,8 @@ Result<int> openPrivateFolder(const QByteArray& path, bool make);
 // The whole of name in the folder: never a link, a pipe or a device, which
 // could lead anywhere or never end; EFBIG beyond maxBytes.
 Result<QByteArray> readPrivateFile(int folderFd, const QByteArray& name, qint64 maxBytes);
+// At most the first bytes of name, under the same rules.
+Result<QByteArray> readPrivateFileStart(int folderFd, const QByteArray& name, qint64 bytes);
 // A file already gone is no error.
 Status removePrivateFile(const QByteArray& path);
 // Removes name in the folder where it can; a failure leaves it, untold.

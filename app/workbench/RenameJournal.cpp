@@ -224,6 +224,27 @@ bool isNoJournalOfOurs(int error) {
     return error == EFBIG || error == EINVAL || error == EISDIR || error == ELOOP;
 }
 
+// Whether the journal under name is of another directory that had the same
+// number, by its first bytes: the million rows of one are not read for that.
+// One that cannot tell is read whole.
+bool isOfAnEarlierDirectory(int folderFd, const QByteArray& name,
+                            const DirectoryIdentity& identity) {
+    const qsizetype magic = qsizetype(std::strlen(kMagic));
+    const auto start = readPrivateFileStart(folderFd, name, magic + 4 * 8);
+    if (!start || start->size() < magic + 4 * 8)
+        return false;
+    JournalReader in(*start);
+    if (in.raw(magic) != QByteArrayView(kMagic))
+        return false;
+    DirectoryIdentity found;
+    found.device = in.number<std::uint64_t>();
+    found.inode = in.number<std::uint64_t>();
+    found.birth = in.number<std::uint64_t>();
+    found.generation = in.number<std::uint64_t>();
+    return in.ok() && found.device == identity.device && found.inode == identity.inode &&
+           found.isOtherThan(identity);
+}
+
 StoredJournal readRecordFrom(const Platform& platform, const DirectoryIdentity& identity,
                              const QByteArray& name) {
     using State = StoredJournal::State;
@@ -231,8 +252,12 @@ StoredJournal readRecordFrom(const Platform& platform, const DirectoryIdentity& 
     if (!opened)
         return {};
     const UniqueFd folder(*opened);
-    const auto content = platform.readPrivateFile(folder.get(), name, kLargestJournal);
     StoredJournal stored;
+    if (isOfAnEarlierDirectory(folder.get(), name, identity)) {
+        stored.state = State::Stale;
+        return stored;
+    }
+    const auto content = platform.readPrivateFile(folder.get(), name, kLargestJournal);
     stored.state = State::Damaged;
     if (!content) {
         if (content.error().kind == ErrorKind::FileNotFound) {

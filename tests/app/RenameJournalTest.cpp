@@ -137,6 +137,12 @@ TEST_F(RenameJournalTest, TheJournalOfAnEarlierDirectoryUnderTheSameNumberIsStal
     DirectoryIdentity reborn = identity;
     reborn.birth += 1;
     EXPECT_EQ(readJournal(reborn).state, StoredJournal::State::Stale);
+    // Known by its first bytes, not read whole: the rest cut off changes nothing.
+    struct stat info;
+    ASSERT_EQ(::stat(journalPath(identity).constData(), &info), 0);
+    ASSERT_EQ(::truncate(journalPath(identity).constData(), info.st_size / 2), 0);
+    EXPECT_EQ(readJournal(reborn).state, StoredJournal::State::Stale);
+    EXPECT_EQ(readJournal(identity).state, StoredJournal::State::Damaged);
 }
 
 // One holder at a time, within a process as across processes (flock on
