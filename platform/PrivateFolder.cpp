@@ -94,6 +94,15 @@ Status renamePrivateFile(int folderFd, const QByteArray& from, const QByteArray&
     return {};
 }
 
+Status movePrivateFileOver(int folderFd, const QByteArray& from, const QByteArray& to) {
+    if (::renameat(folderFd, from.constData(), folderFd, to.constData()) != 0)
+        return Status::fromErrno(errno);
+    (void)::utimensat(folderFd, to.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+    if (::fsync(folderFd) != 0)
+        return Status::fromErrno(errno);
+    return {};
+}
+
 void forEachName(int folderFd, const std::function<void(const char*)>& visit) {
     const int listed = ::dup(folderFd);
     DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);

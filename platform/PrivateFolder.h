@@ -23,6 +23,9 @@ Status removePrivateFile(const QByteArray& path);
 void dropPrivateFile(int folderFd, const char* name);
 // Never over another file.
 Status renamePrivateFile(int folderFd, const QByteArray& from, const QByteArray& to);
+// In place of whatever file to names, in one step, and lasting once this
+// returns: dated now, as if written now.
+Status movePrivateFileOver(int folderFd, const QByteArray& from, const QByteArray& to);
 // Each name in the folder, from its top, "." and ".." among them.
 void forEachName(int folderFd, const std::function<void(const char*)>& visit);
 // Of name itself, a link's own; empty where it cannot be read.

@@ -359,6 +359,21 @@ Status keepFinishedRun(const RenameRecord& record, Platform& platform) {
     return removeJournal(record.identity);
 }
 
+// One step: a crash leaves either the journal, found as unfinished, or the
+// finished run.
+Status keepJournalAsFinished(const DirectoryIdentity& identity) {
+    const auto opened = openFolder(false);
+    if (!opened)
+        return opened.error();
+    const UniqueFd folder(*opened);
+    if (const Status kept =
+            movePrivateFileOver(folder.get(), journalName(identity), finishedName(identity));
+        !kept)
+        return kept;
+    pruneFinishedRuns();
+    return {};
+}
+
 StoredJournal readFinishedRun(const DirectoryIdentity& identity, const Platform& platform) {
     return readRecordFrom(platform, identity, finishedName(identity));
 }

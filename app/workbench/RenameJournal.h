@@ -49,6 +49,9 @@ StoredJournal readJournal(const DirectoryIdentity& identity,
 // run there replaces it, its undo removes it), the 50 most recent in all.
 // Keeping it removes the run's journal.
 Status keepFinishedRun(const RenameRecord& record, Platform& platform = systemPlatform());
+// The same for a record the journal holds as it stands: the journal itself
+// becomes the finished run, nothing written again.
+Status keepJournalAsFinished(const DirectoryIdentity& identity);
 StoredJournal readFinishedRun(const DirectoryIdentity& identity,
                               const Platform& platform = systemPlatform());
 // The file holding the directory's finished run: another run there since

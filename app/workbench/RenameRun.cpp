@@ -209,8 +209,10 @@ void RenameRun::treatRow(std::uint32_t row, const QString& date1, const QString&
     const auto before = platform_.fileLook(directory_, src);
     treatFile(positions_[row], src, record_.name(row, NameSlot::New), date1, date2);
     const auto after = platform_.fileLook(directory_, src);
-    if (before && after && *before != *after)
+    if (before && after && *before != *after) {
         record_.looks.push_back({row, *before, *after});
+        journalUpToDate_ = false;
+    }
 }
 
 // The dates, attributes and permission bits the run changed go back on each
@@ -261,7 +263,8 @@ Status RenameRun::park(std::uint32_t row, QByteArrayView source) {
         if (moved || moved.kind() != ErrorKind::FileExists || attempt == kParkAttempts)
             return moved;
         record_.setTemporary(row, temporaryName());
-        if (journaled_ && !writeJournal(record_, platform_))
+        journalUpToDate_ = false;
+        if (journaled_ && !journalRecord())
             return moved;
     }
 }
@@ -387,10 +390,16 @@ RenamedFiles RenameRun::vouchedFiles(ChangeWatch changes) const {
 // was due could not be written. The run goes on without it.
 bool RenameRun::writeRunJournal() {
     journaled_ = false;
+    journalUpToDate_ = false;
     if (directory_.isCurrentDirectory() || record_.size() == 0)
         return true;
-    journaled_ = writeJournal(record_, platform_).ok();
+    journaled_ = journalRecord();
     return journaled_;
+}
+
+bool RenameRun::journalRecord() {
+    journalUpToDate_ = writeJournal(record_, platform_).ok();
+    return journalUpToDate_;
 }
 
 void RenameRun::sayJournalUnwritten() {
@@ -418,7 +427,8 @@ bool RenameRun::keepFinishedOrDrop() {
     if (countAt(where_, NameSlot::Temporary) != 0)
         return false;
     if (journaled_ && (countAt(where_, NameSlot::New) != 0 || !record_.looks.empty()) &&
-        keepFinishedRun(record_, platform_))
+        (journalUpToDate_ ? keepJournalAsFinished(record_.identity)
+                          : keepFinishedRun(record_, platform_)))
         return true;
     (void)removeJournal(record_.identity);
     (void)removeFinishedRun(record_.identity);
@@ -560,6 +570,7 @@ RenamedFiles RenameRun::RenameFiles(const DirHandle& directory, FileStamp listed
             if (treats && !current.isEmpty()) {
                 const std::uint32_t row = record_.add(
                     current, {}, current, platform_.fileIdentity(directory_, current).valueOr({}));
+                journalUpToDate_ = false;
                 where_.push_back(NameSlot::Current);
                 positions_.push_back(std::uint32_t(index));
                 treatRow(row, date1, date2);

@@ -77,6 +77,7 @@ private:
     std::size_t recordFiles(ReadsBeforeRun& reads);
     RenamedFiles vouchedFiles(ChangeWatch changes) const;
     bool writeRunJournal();
+    bool journalRecord();
     void sayJournalUnwritten();
     void writeJournalOrSay();
     void dropJournalUnlessParked();
@@ -117,7 +118,9 @@ private:
     // The file this window's last run was kept in, while its record is
     // left there: a later run in the directory replaces it.
     std::optional<FileIdentity> ownFinished_;
-    bool journaled_ = false;   // the journal on disk holds record_
+    bool journaled_ = false; // the run has a journal on disk
+    // It holds record_ as it stands: a finished run is kept by renaming it.
+    bool journalUpToDate_ = false;
     std::size_t unparked_ = 0; // cycles of the run that could not start
     const RenameRunOptions options_;
     Platform& platform_;

@@ -99,6 +99,28 @@ TEST_F(RenameJournalTest, ReadsBackWhatWasWrittenAndIsGoneOnceRemoved) {
     EXPECT_TRUE(removeJournal(identity).ok()); // nothing left to remove is no error
 }
 
+// A run that ends as journaled keeps the journal itself as its finished
+// run, in place of the one before, dated when it finished: the most recent
+// runs are the ones kept.
+TEST_F(RenameJournalTest, TheJournalBecomesTheFinishedRunDatedNow) {
+    RenameRecord earlier = swapRecord();
+    earlier.steps.pop_back();
+    ASSERT_TRUE(keepFinishedRun(earlier).ok());
+    const RenameRecord record = swapRecord();
+    ASSERT_TRUE(writeJournal(record).ok());
+    const timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, journalPath(identity).constData(), hourAgo, 0), 0);
+
+    ASSERT_TRUE(keepJournalAsFinished(identity).ok());
+    EXPECT_EQ(readJournal(identity).state, StoredJournal::State::None);
+    const StoredJournal finished = readFinishedRun(identity);
+    ASSERT_EQ(finished.state, StoredJournal::State::Found);
+    expectSameRecord(finished.record, record);
+    struct stat info;
+    ASSERT_EQ(::stat((journalPath(identity) + ".finished").constData(), &info), 0);
+    EXPECT_GT(info.st_mtim.tv_sec, std::time(nullptr) - 60);
+}
+
 // A journal cut short while it was written (no rename had started) or
 // damaged since is no run to undo, and is set aside, never to be read again.
 TEST_F(RenameJournalTest, ADamagedJournalIsSetAside) {
