@@ -47,6 +47,12 @@ void FileListModel::takeRows(RowsAfterRenaming&& rows) {
     const std::size_t count = rows.from.size();
     RowWriter built;
     built.rows_ = count;
+    // A kept row's file keeps the attributes it was listed with.
+    built.takesHeaderDates_.reserve(count);
+    std::size_t freshRow = 0;
+    for (const std::int32_t row : rows.from)
+        built.takesHeaderDates_.push_back(row < 0 ? rows.fresh.takesHeaderDates_[freshRow++]
+                                                  : takesHeaderDates_[std::size_t(row)]);
     column(ExtraColumn) = TextColumn();
     for (const int c : {SourceColumn, Date1Column, Date2Column, SizeColumn}) {
         TextColumn& fresh = rows.fresh.columns_[std::size_t(c - 1)];

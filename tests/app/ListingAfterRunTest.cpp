@@ -16,13 +16,15 @@
 
 namespace {
 
-// Every cell of every listed row, in display order.
+// Every cell of every listed row, in display order, and whether the row
+// takes the dates held in the list header (a next run reads that).
 QList<QStringList> shownRows(const FileListModel& list) {
     QList<QStringList> rows;
     for (std::int32_t p = 0; p <= list.lastIndex(); ++p) {
         QStringList cells;
         for (int column = FileListModel::Date1Column; column < FileListModel::ColumnCount; ++column)
             cells << list.cellText(column, list.rowAt(p));
+        cells << (list.takesHeaderDates(list.rowAt(p)) ? QStringLiteral("dated") : QString());
         rows << cells;
     }
     return rows;
